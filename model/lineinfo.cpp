@@ -1,0 +1,33 @@
+#include "model/lineinfo.h"
+
+#include "model/rom.h"
+
+namespace {
+const int slotCount = 7;
+const int recordSize = 8;
+}
+
+LineInfo::LineInfo() = default;
+
+int LineInfo::read(Rom *rom, int pos)
+{
+    playerIndexes.clear();
+    for (int k = 0; k < slotCount; ++k)
+        playerIndexes.push_back(rom->getByte(pos + k) - 1);
+    return recordSize;
+}
+
+int LineInfo::getSlot(int i) const
+{
+    if (i < 0 || i >= int(playerIndexes.size()))
+        return -1;
+    return playerIndexes[i];
+}
+
+void LineInfo::setSlot(int i, int v)
+{
+    // Slot 0 (the goalie) is never replaced.
+    if (i < 1 || i >= int(playerIndexes.size()))
+        return;
+    playerIndexes[i] = v;
+}

@@ -1,0 +1,455 @@
+#include "model/rom.h"
+
+#include "model/rommessage.h"
+#include "model/teaminfo.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cctype>
+#include <sstream>
+
+namespace {
+
+const int patchOffset = 0x300;
+const int romNameOffset = 0x150;
+const int romNameLength = 48;
+const int teamPointerTable = 0x30E;
+const int regularSeasonCopies[] = {0xF7923, 0xF7925, 0xF7935, 0xF7937};
+const int playoffCount = 0xF79E5;
+const int playoffCountLess1[] = {0x17D37, 0x17D3D};
+
+const int picturePointers = 0xFAE2C;
+const int startingSlots = 6;
+
+QString hexTrace(quint32 value)
+{
+    return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0'));
+}
+
+QByteArray hexText(quint32 value)
+{
+    return QByteArray::fromStdString(numberToString(value, std::hex));
+}
+
+// Reads a number the way formatted hexadecimal stream input does: leading
+// white space, an optional 0x, then hex digits up to the first other
+// character. Text that starts otherwise, or a number wider than 32 bits, gives 0.
+quint32 parseHexValue(const QByteArray &text)
+{
+    int i = 0;
+    while (i < text.size() && std::isspace(quint8(text.at(i))))
+        ++i;
+    if (text.mid(i, 2).toLower() == "0x")
+        i += 2;
+    quint64 value = 0;
+    for (; i < text.size() && std::isxdigit(quint8(text.at(i))); ++i) {
+        value = value * 16 + quint64(QByteArray(1, text.at(i)).toInt(nullptr, 16));
+        if (value > 0xFFFFFFFFu)
+            return 0;
+    }
+    return quint32(value);
+}
+
+QString fallbackKey(const PlayerInfo &player, bool starter)
+{
+    const bool rightHanded = player.getAttribute(7) & 1;
+    if (player.position == QLatin1String("G")) {
+        if (!starter)
+            return QStringLiteral("Default Goalie");
+        return rightHanded ? QStringLiteral("Goalie Right") : QStringLiteral("Goalie Left");
+    }
+    if (starter)
+        return rightHanded ? QStringLiteral("Player Right") : QStringLiteral("Player Left");
+    return rightHanded ? QStringLiteral("Default Right") : QStringLiteral("Default Left");
+}
+
+} // namespace
+
+Rom::Rom(const QString &fileName)
+    : fileName(fileName), valid(false), modified(false), numTeams(-1),
+      selectableTeamsRegularSeason(-1), selectableTeamsPlayoffs(-1)
+{
+    qDebug() << "Rom::Rom(" << fileName << ")";
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        return;
+    data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        data.clear();
+        return;
+    }
+    // Three NOPs over bytes 0x300-0x305 on every load; only a save writes them out.
+    setLong(patchOffset, 0x4E714E71);
+    setWord(patchOffset + 4, 0x4E71);
+    modified = false;
+    file.close();
+    qDebug() << "ROM size:" << data.size() << qUtf8Printable(hexTrace(quint32(data.size())));
+
+    romName = getFixedString(romNameOffset, romNameLength).trimmed();
+    numTeams = loadTeams();
+    loadPlayerCards();
+    valid = true;
+}
+
+Rom::~Rom()
+{
+    for (TeamInfo *team : teams)
+        delete team;
+}
+
+bool Rom::isValid() const
+{
+    return valid;
+}
+
+bool Rom::isModified() const
+{
+    return modified;
+}
+
+QString Rom::errorString() const
+{
+    return saveError;
+}
+
+// Bytes outside the image read as 0, so decoding untrusted offsets never
+// leaves the array.
+int Rom::byteAt(qint64 offset) const
+{
+    if (offset < 0 || offset >= data.size())
+        return 0;
+    return quint8(data.at(offset));
+}
+
+bool Rom::contains(qint64 offset, int length) const
+{
+    return offset >= 0 && offset + length <= data.size();
+}
+
+int Rom::getByte(int offset) const
+{
+    return byteAt(offset);
+}
+
+int Rom::getHighNibble(int offset) const
+{
+    return byteAt(offset) >> 4;
+}
+
+int Rom::getLowNibble(int offset) const
+{
+    return byteAt(offset) & 0x0F;
+}
+
+int Rom::getWord(int offset) const
+{
+    return byteAt(offset) * 256 + byteAt(qint64(offset) + 1);
+}
+
+int Rom::getLong(int offset) const
+{
+    quint32 value = 0;
+    for (int k = 0; k < 4; ++k)
+        value = (value << 8) | quint32(byteAt(qint64(offset) + k));
+    return int(value);
+}
+
+// A write past the end grows the image with zeros up to the written byte;
+// a write before the start is dropped.
+void Rom::putByte(qint64 offset, int value)
+{
+    if (offset < 0)
+        return;
+    if (offset >= data.size())
+        data.append(QByteArray(offset + 1 - data.size(), '\0'));
+    data[offset] = char(value & 0xFF);
+}
+
+void Rom::setByte(int offset, int value)
+{
+    putByte(offset, value);
+    modified = true;
+}
+
+void Rom::setHighNibble(int offset, int value)
+{
+    putByte(offset, ((value & 0x0F) << 4) | (byteAt(offset) & 0x0F));
+    modified = true;
+}
+
+void Rom::setLowNibble(int offset, int value)
+{
+    putByte(offset, (byteAt(offset) & 0xF0) | (value & 0x0F));
+    modified = true;
+}
+
+void Rom::setWord(int offset, int value)
+{
+    putByte(offset, value >> 8);
+    putByte(qint64(offset) + 1, value);
+    modified = true;
+}
+
+void Rom::setLong(int offset, int value)
+{
+    const quint32 bits = quint32(value);
+    for (int k = 0; k < 4; ++k)
+        putByte(qint64(offset) + k, int(bits >> (24 - 8 * k)));
+    modified = true;
+}
+
+QString Rom::textAt(qint64 offset, qint64 maxLength) const
+{
+    QString text;
+    for (qint64 i = 0; i < maxLength; ++i) {
+        const int byte = byteAt(offset + i);
+        if (byte == 0)
+            break;
+        text.append(QChar(byte));
+    }
+    return text;
+}
+
+QString Rom::getFixedString(int offset, int length) const
+{
+    return textAt(offset, length);
+}
+
+QString Rom::getCountedString(int offset) const
+{
+    QString text;
+    readCountedString(text, offset);
+    return text;
+}
+
+int Rom::readCountedString(QString &text, int offset) const
+{
+    const int length = getWord(offset);
+    const qint64 start = qint64(offset) + 2;
+    // Length words of 0 and 1 leave the text running to the end of the image.
+    const qint64 maxLength = length < 2 ? data.size() - start : length - 2;
+    text = textAt(start, maxLength);
+    return length;
+}
+
+void Rom::setFixedString(int offset, const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort code = text.at(i).unicode();
+        const int byte = code <= 0xFF ? code : 0;
+        putByte(qint64(offset) + i, byte);
+        qDebug() << i << char(byte);
+    }
+    modified = true;
+}
+
+void Rom::setRomName(QString name)
+{
+    name.truncate(romNameLength);
+    name = name.leftJustified(romNameLength, QLatin1Char(' '));
+    romName = name;
+    setFixedString(romNameOffset, romName);
+}
+
+// The image goes to a temporary file that replaces the target only once it
+// is complete, so a failed save leaves the old file as it was.
+bool Rom::save()
+{
+    qDebug() << "filename: " << fileName;
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        saveError = file.errorString();
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        saveError = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        saveError = file.errorString();
+        return false;
+    }
+    modified = false;
+    return true;
+}
+
+bool Rom::saveAs(const QString &fileName)
+{
+    this->fileName = fileName;
+    return save();
+}
+
+int Rom::loadTeams()
+{
+    for (int i = 0;; ++i) {
+        const qint64 entry = teamPointerTable + 4LL * i;
+        const quint32 address = quint32(getLong(int(entry)));
+        qDebug() << "Team" << i << qUtf8Printable(hexTrace(address).toUpper());
+        // An entry that is not wholly inside the image ends the table too:
+        // past the end every entry would read as 0 and never stop the walk.
+        if (!contains(entry, 4) || address >= quint32(data.size()))
+            return i;
+        const int t = int(address);
+        if (getByte(t + 7) != 0x52 || getByte(t + 9) != 0x4C || getByte(t + 11) != 0x50)
+            return i;
+        teams.push_back(new TeamInfo(this, t, i));
+    }
+}
+
+int Rom::getNumTeams()
+{
+    if (numTeams == -1) {
+        qDebug() << "SHOULDN'T HAPPEN";
+        numTeams = loadTeams();
+    }
+    return numTeams;
+}
+
+int Rom::getSelectableTeamsRegularSeason()
+{
+    if (selectableTeamsRegularSeason != -1)
+        return selectableTeamsRegularSeason;
+    const int first = getByte(regularSeasonCopies[0]);
+    bool agree = true;
+    for (int offset : regularSeasonCopies)
+        agree = agree && getByte(offset) == first;
+    selectableTeamsRegularSeason = agree ? first : 0;
+    return selectableTeamsRegularSeason;
+}
+
+int Rom::getSelectableTeamsPlayoffs()
+{
+    if (selectableTeamsPlayoffs != -1)
+        return selectableTeamsPlayoffs;
+    const int v = getByte(playoffCount);
+    const int a = getByte(playoffCountLess1[0]);
+    const int b = getByte(playoffCountLess1[1]);
+    selectableTeamsPlayoffs = (v == a + 1 && a == b) ? v : 0;
+    return selectableTeamsPlayoffs;
+}
+
+void Rom::setSelectableTeamsRegularSeason(int n)
+{
+    for (int offset : regularSeasonCopies)
+        setByte(offset, n);
+}
+
+void Rom::setSelectableTeamsPlayoffs(int n)
+{
+    setByte(playoffCount, n);
+    for (int offset : playoffCountLess1)
+        setByte(offset, n - 1);
+}
+
+void Rom::loadPlayerCards()
+{
+    readPlayerCardsFile();
+    for (TeamInfo *team : teams)
+        team->setPlayerCards(playerCards);
+}
+
+void Rom::readPlayerCardsFile()
+{
+    QFile file(QStringLiteral("PlayerCardsDefault.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        const int nul = line.indexOf('\0');
+        if (nul >= 0)
+            line.truncate(nul);
+        const QStringList parts = QString::fromLatin1(line).split(QLatin1Char(','));
+        int &card = playerCards[parts.at(0)];
+        card = parts.size() > 1 ? int(parseHexValue(parts.at(1).toLatin1())) : 0;
+    }
+}
+
+int Rom::setLongAndWord(int position, int word, int value)
+{
+    setLong(position, value);
+    setWord(position + 4, word);
+    return 6;
+}
+
+int Rom::setPlayerPictures()
+{
+    const int tablePointers = getLong(picturePointers);
+    qDebug() << "osPointers" << hexText(quint32(tablePointers)).constData();
+    if (contains(picturePointers, 4)) {
+        for (int t = 0; t < getNumTeams(); ++t)
+            setTeamPictures(t, tablePointers);
+    } else {
+        qDebug() << "osPointers outside the image, no table written";
+    }
+    showRomMessage(QMessageBox::Information, QStringLiteral("Set Player Pictures"),
+                   QStringLiteral("OK, the pictures have been set!  Save when you're ready."));
+    return 0;
+}
+
+// Rewrites one team's table: the first six slots of line 0, then the rest of
+// the roster. Tables are never lengthened, and a table or pointer outside the
+// image is left alone.
+void Rom::setTeamPictures(int team, int tablePointers)
+{
+    const qint64 pointer = qint64(quint32(tablePointers)) + 4LL * team;
+    if (!contains(pointer, 4)) {
+        qDebug() << "--osTeam--" << "pointer of team" << team << "outside the image, skipped";
+        return;
+    }
+    int b = getLong(int(pointer));
+    qDebug() << "--osTeam--" << hexText(quint32(b)).constData();
+    const TeamInfo *info = teams[team];
+    const LineInfo line = info->getLine(0);
+    const int n = int(info->players.size());
+    int j = 0;
+    auto writeEntry = [&](int index, bool starter) {
+        const PlayerInfo player = info->getPlayer(index);
+        int value = playerCards[player.name];
+        if (value == 0)
+            value = playerCards[fallbackKey(player, starter)];
+        b += setLongAndWord(b, index, value);
+        ++j;
+        qDebug() << j << " - @" << hexText(quint32(b)).constData() << hexText(quint32(value)).constData() << player.name;
+    };
+    auto tableEnds = [&]() {
+        if (contains(b, 6))
+            return getLong(b) == 0;
+        qDebug() << "--osTeam--" << "table of team" << team << "runs outside the image at" << hexText(quint32(b)).constData();
+        return true;
+    };
+
+    for (int k = 0; k < startingSlots; ++k) {
+        const int d = line.getSlot(k);
+        if (d < 0 || d >= n) {
+            qDebug() << " -- error, index " << k << " not valid.";
+            continue;
+        }
+        if (!tableEnds())
+            writeEntry(d, true);
+    }
+    for (int k = 0; j < n && !tableEnds(); ++k) {
+        qDebug() << "playerindex" << k;
+        bool skip = false;
+        for (int l = 0; l < startingSlots; ++l)
+            skip = skip || line.getSlot(l) == k;
+        qDebug() << "skip" << skip;
+        if (!skip)
+            writeEntry(k, false);
+    }
+}
+
+std::string numberToString(quint32 value, std::ios_base &(*manipulator)(std::ios_base &))
+{
+    std::ostringstream stream;
+    manipulator(stream);
+    stream << value;
+    return stream.str();
+}
