@@ -137,40 +137,48 @@ private slots:
 void TestPlayerPictures::defaultsFileLines_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<int>("card");
-    QTest::addRow("key, comma, digits") << QByteArray("J\xF6rg Keeper,1A2\n") << 0x1A2;
-    QTest::addRow("blank and 0x before the digits") << QByteArray("J\xF6rg Keeper, 0x1a2\n") << 0x1A2;
-    QTest::addRow("CR LF line end") << QByteArray("J\xF6rg Keeper,1a2\r\n") << 0x1A2;
-    QTest::addRow("further part ignored") << QByteArray("J\xF6rg Keeper,1A2,3B4 more\n") << 0x1A2;
-    QTest::addRow("last line without line feed") << QByteArray("Other,5\nJ\xF6rg Keeper,0X1A2") << 0x1A2;
-    QTest::addRow("text after the digits") << QByteArray("J\xF6rg Keeper,1A2g7\n") << 0x1A2;
-    QTest::addRow("leading zeros beyond eight digits") << QByteArray("J\xF6rg Keeper,00000000001A2\n") << 0x1A2;
-    QTest::addRow("all 32 bits") << QByteArray("J\xF6rg Keeper,FFFFFFFF\n") << -1;
-    QTest::addRow("blank before the comma") << QByteArray("J\xF6rg Keeper ,1A2\n") << 0;
-    QTest::addRow("other case") << QByteArray("j\xF6rg keeper,1A2\n") << 0;
-    QTest::addRow("name in UTF-8") << QByteArray("J\xC3\xB6rg Keeper,1A2\n") << 0;
-    QTest::addRow("later line wins") << QByteArray("J\xF6rg Keeper,1A2\nJ\xF6rg Keeper,3\n") << 3;
-    QTest::addRow("later line without comma stores 0") << QByteArray("J\xF6rg Keeper,1A2\nJ\xF6rg Keeper\n") << 0;
-    QTest::addRow("line cut at NUL")
-        << QByteArray("J\xF6rg Keeper,1A2\nJ\xF6rg Keeper") + '\0' + ",5\n" << 0;
-    QTest::addRow("empty value") << QByteArray("J\xF6rg Keeper,\n") << 0;
-    QTest::addRow("value not hexadecimal") << QByteArray("J\xF6rg Keeper,x1A2\n") << 0;
-    QTest::addRow("value with a sign") << QByteArray("J\xF6rg Keeper,-1\n") << 0;
-    QTest::addRow("wider than 32 bits") << QByteArray("J\xF6rg Keeper,100000000\n") << 0;
+    QTest::addColumn<int>("picture");
+    QTest::addRow("key, comma, digits") << QByteArray("Goalie Left,1A2\n") << 0x1A2;
+    QTest::addRow("blank and 0x before the digits") << QByteArray("Goalie Left, 0x1a2\n") << 0x1A2;
+    QTest::addRow("CR LF line end") << QByteArray("Goalie Left,1a2\r\n") << 0x1A2;
+    QTest::addRow("further part ignored") << QByteArray("Goalie Left,1A2,3B4 more\n") << 0x1A2;
+    QTest::addRow("last line without line feed") << QByteArray("Other,5\nGoalie Left,0X1A2") << 0x1A2;
+    QTest::addRow("text after the digits") << QByteArray("Goalie Left,1A2g7\n") << 0x1A2;
+    QTest::addRow("leading zeros beyond eight digits") << QByteArray("Goalie Left,00000000001A2\n") << 0x1A2;
+    QTest::addRow("all 32 bits") << QByteArray("Goalie Left,FFFFFFFF\n") << -1;
+    QTest::addRow("blank before the comma") << QByteArray("Goalie Left ,1A2\n") << 0;
+    QTest::addRow("other case") << QByteArray("goalie left,1A2\n") << 0;
+    QTest::addRow("later line wins") << QByteArray("Goalie Left,1A2\nGoalie Left,3\n") << 3;
+    QTest::addRow("later line without comma stores 0") << QByteArray("Goalie Left,1A2\nGoalie Left\n") << 0;
+    QTest::addRow("CR kept in a key without comma") << QByteArray("Goalie Left,1A2\nGoalie Left\r\n") << 0x1A2;
+    QTest::addRow("line cut at NUL") << QByteArray("Goalie Left,1A2\nGoalie Left") + '\0' + ",5\n" << 0;
+    QTest::addRow("empty value") << QByteArray("Goalie Left,\n") << 0;
+    QTest::addRow("value not hexadecimal") << QByteArray("Goalie Left,x1A2\n") << 0;
+    QTest::addRow("value with a sign") << QByteArray("Goalie Left,-1\n") << 0;
+    QTest::addRow("wider than 32 bits") << QByteArray("Goalie Left,100000000\n") << 0;
     QTest::addRow("empty file") << QByteArray() << 0;
+    QTest::addRow("player's name in Latin-1") << QByteArray("J\xF6rg Keeper,1A2\n") << 0x1A2;
+    QTest::addRow("player's name in UTF-8") << QByteArray("J\xC3\xB6rg Keeper,1A2\n") << 0;
 }
 
-// Both the ROM's names and the file's lines are read as Latin-1.
+// The picture written for the starting goalie, even-handed and named
+// "J\u00F6rg Keeper" in the ROM's Latin-1, shows what the file stored.
 void TestPlayerPictures::defaultsFileLines()
 {
     QFETCH(QByteArray, contents);
     TeamSpec team = RomBuilder::team("Testville", "TST", 1, 1, 1);
     team.players[0].name = "J\xF6rg Keeper";
+    team.players[0].attributes[7] = 0;
+    team.lines[0] = {0, -1, -1, -1, -1, -1, -1};
+    RomBuilder builder;
+    builder.teams({team});
     DefaultsFile file(contents);
-    auto rom = load(RomBuilder().teams({team}).image());
+    auto rom = load(builder.image());
     QCOMPARE(rom->teams[0]->players[0].name, QStringLiteral("J\u00F6rg Keeper"));
-    QTEST(rom->teams[0]->players[0].card, "card");
-    QCOMPARE(rom->teams[0]->players[1].card, 0);
+
+    setPictures(*rom);
+
+    QTEST(rom->getLong(builder.pictureTableAddress(0)), "picture");
 }
 
 void TestPlayerPictures::unreadableDefaultsFileGivesNoCards()
