@@ -118,6 +118,7 @@ class TestPlayerPictures : public QObject
 private slots:
     void defaultsFileLines_data();
     void defaultsFileLines();
+    void unreadableDefaultsFileGivesNoCards_data();
     void unreadableDefaultsFileGivesNoCards();
     void cardsAreSetForEveryTeam();
     void eachLoadReadsTheFileAnew();
@@ -181,12 +182,20 @@ void TestPlayerPictures::defaultsFileLines()
     QTEST(rom->getLong(builder.pictureTableAddress(0)), "picture");
 }
 
+void TestPlayerPictures::unreadableDefaultsFileGivesNoCards_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addRow("missing") << false;
+    QTest::addRow("a folder of that name") << true;
+}
+
 void TestPlayerPictures::unreadableDefaultsFileGivesNoCards()
 {
-    QVERIFY(QDir(TestEnvironment::workDir()).mkdir(QStringLiteral("PlayerCardsDefault.txt")));
-    TeamSpec team = eightPlayers("Testville", 0);
-    auto rom = load(RomBuilder().teams({team}).image());
-    QVERIFY(QDir(TestEnvironment::workDir()).rmdir(QStringLiteral("PlayerCardsDefault.txt")));
+    QFETCH(bool, folder);
+    QDir work(TestEnvironment::workDir());
+    QVERIFY(!folder || work.mkdir(QStringLiteral("PlayerCardsDefault.txt")));
+    auto rom = load(RomBuilder().teams({eightPlayers("Testville", 0)}).image());
+    QVERIFY(!folder || work.rmdir(QStringLiteral("PlayerCardsDefault.txt")));
     QVERIFY(rom->isValid());
     for (const PlayerInfo &player : rom->teams[0]->players)
         QCOMPARE(player.card, 0);
