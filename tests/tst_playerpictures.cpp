@@ -1,0 +1,471 @@
+#include "model/rom.h"
+#include "model/teaminfo.h"
+#include "support/modalanswerer.h"
+#include "support/rombuilder.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int pictureEntrySize = 6;
+
+// The defaults file lives in the working folder for one test only.
+class DefaultsFile
+{
+public:
+    explicit DefaultsFile(const QByteArray &contents)
+    {
+        QFile file(path());
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+            qFatal("cannot write the defaults file");
+    }
+    ~DefaultsFile() { QFile::remove(path()); }
+    DefaultsFile(const DefaultsFile &) = delete;
+    DefaultsFile &operator=(const DefaultsFile &) = delete;
+
+    static QString path() { return TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")); }
+};
+
+std::unique_ptr<Rom> load(const QByteArray &image)
+{
+    const QString path = TestEnvironment::path(QStringLiteral("image.bin"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+        qFatal("cannot write the test image");
+    file.close();
+    return std::make_unique<Rom>(path);
+}
+
+QByteArray savedImage(Rom &rom)
+{
+    const QString path = TestEnvironment::path(QStringLiteral("saved.bin"));
+    if (!rom.saveAs(path))
+        qFatal("cannot save the test image");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Two goalies (0, 1), four forwards (2-5), two defensemen (6, 7).
+TeamSpec eightPlayers(const QByteArray &city, int firstSerial)
+{
+    return RomBuilder::team(city, city.left(3).toUpper(), 2, 4, 2, firstSerial);
+}
+
+// One "name,value" line per player, the value being base + roster index.
+QByteArray cardLines(const TeamSpec &team, int base)
+{
+    QByteArray lines;
+    for (int k = 0; k < int(team.players.size()); ++k)
+        lines += team.players[k].name + ',' + QByteArray::number(base + k, 16) + '\n';
+    return lines;
+}
+
+// The entries of a picture table as "index:value" items, for readable comparisons.
+QString tableText(const Rom &rom, int table, int entries)
+{
+    QStringList items;
+    for (int e = 0; e < entries; ++e) {
+        const int at = table + pictureEntrySize * e;
+        items << QStringLiteral("%1:%2").arg(rom.getWord(at + 4)).arg(quint32(rom.getLong(at)), 0, 16);
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+QString entriesText(const QList<QPair<int, quint32>> &entries)
+{
+    QStringList items;
+    for (const auto &entry : entries)
+        items << QStringLiteral("%1:%2").arg(entry.first).arg(entry.second, 0, 16);
+    return items.join(QLatin1Char(' '));
+}
+
+// What the builder writes as entry e of team t's table.
+quint32 builtValue(int team, int e)
+{
+    return 0x00010000u + quint32(team) * 0x100u + quint32(e) + 1;
+}
+
+// Runs the operation, pressing Ok in its confirmation box.
+QList<ModalAnswerer::Box> setPictures(Rom &rom, int *result = nullptr)
+{
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Ok);
+    const int value = rom.setPlayerPictures();
+    if (result)
+        *result = value;
+    return answerer.boxes();
+}
+
+bool isConfirmation(const QList<ModalAnswerer::Box> &boxes)
+{
+    return boxes.size() == 1 && boxes[0].icon == QMessageBox::Information
+           && boxes[0].title == QLatin1String("Set Player Pictures")
+           && boxes[0].text == QLatin1String("OK, the pictures have been set!  Save when you're ready.");
+}
+
+} // namespace
+
+class TestPlayerPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsFileLines_data();
+    void defaultsFileLines();
+    void unreadableDefaultsFileGivesNoCards_data();
+    void unreadableDefaultsFileGivesNoCards();
+    void cardsAreSetForEveryTeam();
+    void eachLoadReadsTheFileAnew();
+    void tablesFollowLineZeroThenRoster_data();
+    void tablesFollowLineZeroThenRoster();
+    void teamWithoutPlayersKeepsItsTable();
+    void fallbackKeys_data();
+    void fallbackKeys();
+    void noDefaultsFileWritesZeros();
+    void positionsOutsideTheImageAreSkipped_data();
+    void positionsOutsideTheImageAreSkipped();
+    void setLongAndWordWritesOneEntry();
+    void numberToStringFollowsManipulator_data();
+    void numberToStringFollowsManipulator();
+};
+
+void TestPlayerPictures::defaultsFileLines_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("picture");
+    QTest::addRow("key, comma, digits") << QByteArray("Goalie Left,1A2\n") << 0x1A2;
+    QTest::addRow("blank and 0x before the digits") << QByteArray("Goalie Left, 0x1a2\n") << 0x1A2;
+    QTest::addRow("CR LF line end") << QByteArray("Goalie Left,1a2\r\n") << 0x1A2;
+    QTest::addRow("further part ignored") << QByteArray("Goalie Left,1A2,3B4 more\n") << 0x1A2;
+    QTest::addRow("last line without line feed") << QByteArray("Other,5\nGoalie Left,0X1A2") << 0x1A2;
+    QTest::addRow("text after the digits") << QByteArray("Goalie Left,1A2g7\n") << 0x1A2;
+    QTest::addRow("leading zeros beyond eight digits") << QByteArray("Goalie Left,00000000001A2\n") << 0x1A2;
+    QTest::addRow("all 32 bits") << QByteArray("Goalie Left,FFFFFFFF\n") << -1;
+    QTest::addRow("blank before the comma") << QByteArray("Goalie Left ,1A2\n") << 0;
+    QTest::addRow("other case") << QByteArray("goalie left,1A2\n") << 0;
+    QTest::addRow("later line wins") << QByteArray("Goalie Left,1A2\nGoalie Left,3\n") << 3;
+    QTest::addRow("later line without comma stores 0") << QByteArray("Goalie Left,1A2\nGoalie Left\n") << 0;
+    QTest::addRow("CR kept in a key without comma") << QByteArray("Goalie Left,1A2\nGoalie Left\r\n") << 0x1A2;
+    QTest::addRow("line cut at NUL") << QByteArray("Goalie Left,1A2\nGoalie Left") + '\0' + ",5\n" << 0;
+    QTest::addRow("empty value") << QByteArray("Goalie Left,\n") << 0;
+    QTest::addRow("value not hexadecimal") << QByteArray("Goalie Left,x1A2\n") << 0;
+    QTest::addRow("value with a sign") << QByteArray("Goalie Left,-1\n") << 0;
+    QTest::addRow("wider than 32 bits") << QByteArray("Goalie Left,100000000\n") << 0;
+    QTest::addRow("empty file") << QByteArray() << 0;
+    QTest::addRow("player's name in Latin-1") << QByteArray("J\xF6rg Keeper,1A2\n") << 0x1A2;
+    QTest::addRow("player's name in UTF-8") << QByteArray("J\xC3\xB6rg Keeper,1A2\n") << 0;
+}
+
+// The picture written for the starting goalie, even-handed and named
+// "J\u00F6rg Keeper" in the ROM's Latin-1, shows what the file stored.
+void TestPlayerPictures::defaultsFileLines()
+{
+    QFETCH(QByteArray, contents);
+    TeamSpec team = RomBuilder::team("Testville", "TST", 1, 1, 1);
+    team.players[0].name = "J\xF6rg Keeper";
+    team.players[0].attributes[7] = 0;
+    team.lines[0] = {0, -1, -1, -1, -1, -1, -1};
+    RomBuilder builder;
+    builder.teams({team});
+    DefaultsFile file(contents);
+    auto rom = load(builder.image());
+    QCOMPARE(rom->teams[0]->players[0].name, QStringLiteral("J\u00F6rg Keeper"));
+
+    setPictures(*rom);
+
+    QTEST(rom->getLong(builder.pictureTableAddress(0)), "picture");
+}
+
+void TestPlayerPictures::unreadableDefaultsFileGivesNoCards_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addRow("missing") << false;
+    QTest::addRow("a folder of that name") << true;
+}
+
+void TestPlayerPictures::unreadableDefaultsFileGivesNoCards()
+{
+    QFETCH(bool, folder);
+    QDir work(TestEnvironment::workDir());
+    QVERIFY(!folder || work.mkdir(QStringLiteral("PlayerCardsDefault.txt")));
+    auto rom = load(RomBuilder().teams({eightPlayers("Testville", 0)}).image());
+    QVERIFY(!folder || work.rmdir(QStringLiteral("PlayerCardsDefault.txt")));
+    QVERIFY(rom->isValid());
+    for (const PlayerInfo &player : rom->teams[0]->players)
+        QCOMPARE(player.card, 0);
+}
+
+void TestPlayerPictures::cardsAreSetForEveryTeam()
+{
+    TeamSpec first = eightPlayers("Testville", 0);
+    TeamSpec second = eightPlayers("Otherton", 100);
+    second.players[3].name = first.players[5].name; // one name on two teams
+    DefaultsFile file(first.players[5].name + ",55\n" + second.players[7].name + ",77\n"
+                      + first.players[1].name + ",11\n");
+    auto rom = load(RomBuilder().teams({first, second}).image());
+    const QList<QList<int>> expected = {{0, 0x11, 0, 0, 0, 0x55, 0, 0}, {0, 0, 0, 0x55, 0, 0, 0, 0x77}};
+    for (int t = 0; t < 2; ++t) {
+        QList<int> cards;
+        for (const PlayerInfo &player : rom->teams[t]->players)
+            cards << player.card;
+        QCOMPARE(cards, expected[t]);
+    }
+}
+
+void TestPlayerPictures::eachLoadReadsTheFileAnew()
+{
+    const TeamSpec team = eightPlayers("Testville", 0);
+    RomBuilder builder;
+    builder.teams({team});
+    std::unique_ptr<Rom> first;
+    {
+        DefaultsFile file(cardLines(team, 0x100));
+        first = load(builder.image());
+    }
+    DefaultsFile file(cardLines(team, 0x200));
+    auto second = load(builder.image());
+    QCOMPARE(first->teams[0]->players[2].card, 0x102);
+    QCOMPARE(second->teams[0]->players[2].card, 0x202);
+
+    setPictures(*first); // the file changed on disk; the first ROM keeps what it read
+    QCOMPARE(first->getLong(builder.pictureTableAddress(0)), 0x100);
+}
+
+void TestPlayerPictures::tablesFollowLineZeroThenRoster_data()
+{
+    QTest::addColumn<QList<int>>("line");
+    QTest::addColumn<int>("tableEntries");
+    QTest::addColumn<QList<int>>("written");
+    // Slot 6 holds player 5 throughout: it takes no part in the first phase.
+    QTest::addRow("starters in slot order, then the rest")
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
+    QTest::addRow("empty slot 3") << QList<int>{0, 6, 7, -1, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
+    QTest::addRow("slot beyond the roster")
+        << QList<int>{0, 6, 7, 20, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
+    QTest::addRow("duplicate starter")
+        << QList<int>{0, 6, 7, 2, 2, 4, 5} << 8 << QList<int>{0, 6, 7, 2, 2, 4, 1, 3};
+    QTest::addRow("empty line") << QList<int>{-1, -1, -1, -1, -1, -1, -1} << 8
+                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::addRow("table shorter than the roster")
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 7 << QList<int>{0, 6, 7, 2, 3, 4, 1};
+    QTest::addRow("table shorter than the starters")
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 3 << QList<int>{0, 6, 7};
+    QTest::addRow("empty table") << QList<int>{0, 6, 7, 2, 3, 4, 5} << 0 << QList<int>{};
+    QTest::addRow("table longer than the roster")
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 10 << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
+}
+
+void TestPlayerPictures::tablesFollowLineZeroThenRoster()
+{
+    QFETCH(QList<int>, line);
+    QFETCH(int, tableEntries);
+    QFETCH(QList<int>, written);
+    TeamSpec team = eightPlayers("Testville", 0);
+    std::copy(line.begin(), line.end(), team.lines[0].begin());
+    team.pictureEntries = tableEntries;
+    RomBuilder builder;
+    builder.teams({team, eightPlayers("Otherton", 100)});
+    DefaultsFile file(cardLines(team, 0xA00));
+    auto rom = load(builder.image());
+
+    QVERIFY(isConfirmation(setPictures(*rom)));
+
+    QList<QPair<int, quint32>> expected;
+    for (int index : written)
+        expected << qMakePair(index, 0xA00u + quint32(index));
+    for (int e = int(written.size()); e < tableEntries; ++e)
+        expected << qMakePair(e, builtValue(0, e));
+    expected << qMakePair(0, 0u); // the end entry stays
+    const int table = builder.pictureTableAddress(0);
+    QCOMPARE(tableText(*rom, table, tableEntries + 1), entriesText(expected));
+}
+
+void TestPlayerPictures::teamWithoutPlayersKeepsItsTable()
+{
+    TeamSpec empty = RomBuilder::team("Nowhere", "NOW", 0, 0, 0);
+    empty.lines[0] = {0, 1, 2, 3, 4, 5, 6}; // stale indexes, none valid
+    empty.pictureEntries = 3;
+    const TeamSpec other = eightPlayers("Otherton", 100);
+    RomBuilder builder;
+    builder.teams({empty, other});
+    DefaultsFile file(cardLines(other, 0xB00));
+    auto rom = load(builder.image());
+    QVERIFY(rom->teams[0]->players.empty());
+
+    setPictures(*rom);
+
+    const int table = builder.pictureTableAddress(0);
+    QCOMPARE(tableText(*rom, table, 4),
+             entriesText({{0, builtValue(0, 0)}, {1, builtValue(0, 1)}, {2, builtValue(0, 2)}, {0, 0}}));
+    QCOMPARE(quint32(rom->getLong(builder.pictureTableAddress(1))), 0xB00u);
+}
+
+void TestPlayerPictures::fallbackKeys_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<int>("hand");
+    QTest::addColumn<bool>("starter");
+    QTest::addColumn<QByteArray>("ownLine");
+    QTest::addColumn<QString>("key");
+    QTest::addRow("starting goalie, hand 0") << "G" << 0 << true << QByteArray() << "Goalie Left";
+    QTest::addRow("starting goalie, hand 1") << "G" << 1 << true << QByteArray() << "Goalie Right";
+    QTest::addRow("starting goalie, hand 2 is even") << "G" << 2 << true << QByteArray() << "Goalie Left";
+    QTest::addRow("starting forward, hand 3 is odd") << "F" << 3 << true << QByteArray() << "Player Right";
+    QTest::addRow("starting forward, hand 0") << "F" << 0 << true << QByteArray() << "Player Left";
+    QTest::addRow("starting defenseman, hand 1") << "D" << 1 << true << QByteArray() << "Player Right";
+    QTest::addRow("starting defenseman, hand 14") << "D" << 14 << true << QByteArray() << "Player Left";
+    QTest::addRow("spare goalie, hand 1") << "G" << 1 << false << QByteArray() << "Default Goalie";
+    QTest::addRow("spare goalie, hand 0") << "G" << 0 << false << QByteArray() << "Default Goalie";
+    QTest::addRow("spare forward, hand 1") << "F" << 1 << false << QByteArray() << "Default Right";
+    QTest::addRow("spare defenseman, hand 2") << "D" << 2 << false << QByteArray() << "Default Left";
+    QTest::addRow("own value wins") << "G" << 0 << true << QByteArray(",77") << "own";
+    QTest::addRow("own value wins in the rest") << "D" << 1 << false << QByteArray(",77") << "own";
+    QTest::addRow("own value 0 falls back") << "F" << 1 << false << QByteArray(",0") << "Default Right";
+}
+
+// The subject is goalie 0, forward 2 or defenseman 3 of a four-man team; as
+// a starter he stands alone in line 0, in his position's slot.
+void TestPlayerPictures::fallbackKeys()
+{
+    QFETCH(QString, position);
+    QFETCH(int, hand);
+    QFETCH(bool, starter);
+    QFETCH(QByteArray, ownLine);
+    QFETCH(QString, key);
+    const int subject = position == "G" ? 0 : position == "F" ? 2 : 3;
+    const int slot = position == "G" ? 0 : position == "F" ? 3 : 1;
+    TeamSpec team = RomBuilder::team("Testville", "TST", 2, 1, 1);
+    team.players[subject].attributes[7] = hand;
+    team.lines[0].fill(-1);
+    if (starter)
+        team.lines[0][slot] = subject;
+    const QList<QByteArray> keys = {"Goalie Right", "Goalie Left",   "Player Right", "Player Left",
+                                    "Default Goalie", "Default Right", "Default Left"};
+    QByteArray contents;
+    for (int k = 0; k < keys.size(); ++k)
+        contents += keys[k] + ',' + QByteArray::number(0xF1 + k, 16) + '\n';
+    if (!ownLine.isNull())
+        contents += team.players[subject].name + ownLine + '\n';
+    DefaultsFile file(contents);
+    RomBuilder builder;
+    builder.teams({team});
+    auto rom = load(builder.image());
+    QCOMPARE(rom->teams[0]->players[subject].position, position);
+
+    setPictures(*rom);
+
+    const int expected = key == "own" ? 0x77 : 0xF1 + int(keys.indexOf(key.toLatin1()));
+    const int table = builder.pictureTableAddress(0);
+    const int e = starter ? 0 : subject; // with line 0 empty, the rest follows roster order
+    QCOMPARE(rom->getWord(table + pictureEntrySize * e + 4), subject);
+    QCOMPARE(rom->getLong(table + pictureEntrySize * e), expected);
+}
+
+void TestPlayerPictures::noDefaultsFileWritesZeros()
+{
+    const RomBuilder builder = RomBuilder::demo();
+    auto rom = load(builder.image());
+    QVERIFY(!rom->isModified());
+
+    int result = -1;
+    QVERIFY(isConfirmation(setPictures(*rom, &result)));
+    QCOMPARE(result, 0);
+
+    QVERIFY(rom->isModified());
+    for (int t = 0; t < rom->getNumTeams(); ++t) {
+        const int n = int(rom->teams[t]->players.size());
+        QList<int> indexes;
+        for (int e = 0; e < n; ++e) {
+            const int at = builder.pictureTableAddress(t) + pictureEntrySize * e;
+            QCOMPARE(rom->getLong(at), 0);
+            indexes << rom->getWord(at + 4);
+        }
+        QCOMPARE(indexes.first(), rom->teams[t]->getLine(0).getSlot(0));
+        std::sort(indexes.begin(), indexes.end());
+        for (int k = 0; k < n; ++k)
+            QCOMPARE(indexes[k], k);
+    }
+}
+
+void TestPlayerPictures::positionsOutsideTheImageAreSkipped_data()
+{
+    QTest::addColumn<int>("imageSize");
+    QTest::addColumn<QList<int>>("longs"); // offset, value, offset, value ...
+    QTest::addColumn<QList<int>>("writtenTeams");
+    const int list = RomBuilder::pictureList;
+    // Cut after its first half, the pointer would still read as the list's address.
+    QTest::addRow("pointer at 0xFAE2C cut by the image end") << 0xFAE2E << QList<int>{} << QList<int>{};
+    // Team 0's pointer, cut after 00 0F, would read as the list's own address.
+    QTest::addRow("team pointer cut by the image end")
+        << 0 << QList<int>{0xFAE2C, 0xFFFFE, 0xFFFFC, 0x0000000F} << QList<int>{};
+    QTest::addRow("team table beyond the image") << 0 << QList<int>{list, 0x200000} << QList<int>{1};
+    QTest::addRow("team table running past the image end")
+        << 0 << QList<int>{list, 0xFFFFC, 0xFFFFC, 0x12345678} << QList<int>{1};
+}
+
+void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
+{
+    QFETCH(int, imageSize);
+    QFETCH(QList<int>, longs);
+    QFETCH(QList<int>, writtenTeams);
+    const TeamSpec first = eightPlayers("Testville", 0);
+    RomBuilder builder;
+    builder.teams({first, eightPlayers("Otherton", 100)});
+    for (int i = 0; i + 1 < longs.size(); i += 2)
+        builder.longValue(longs[i], quint32(longs[i + 1]));
+    QByteArray expected = builder.image();
+    if (imageSize > 0)
+        expected.truncate(imageSize);
+    auto rom = load(expected);
+
+    QVERIFY(isConfirmation(setPictures(*rom)));
+
+    QCOMPARE(rom->isModified(), !writtenTeams.isEmpty());
+    const QByteArray saved = savedImage(*rom);
+    expected.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));
+    for (int t : writtenTeams) {
+        const int table = builder.pictureTableAddress(t);
+        QCOMPARE(rom->getLong(table), 0); // written, with no defaults file
+        expected.replace(table, 8 * pictureEntrySize, saved.mid(table, 8 * pictureEntrySize));
+    }
+    QCOMPARE(saved.size(), expected.size());
+    QVERIFY(saved == expected);
+}
+
+void TestPlayerPictures::setLongAndWordWritesOneEntry()
+{
+    auto rom = load(RomBuilder(0x400).bytes(0x200, QByteArray(8, '\x55')).image());
+    QCOMPARE(rom->setLongAndWord(0x200, 0x1234, int(0x89ABCDEF)), 6);
+    QCOMPARE(rom->getLong(0x200), int(0x89ABCDEF));
+    QCOMPARE(rom->getWord(0x204), 0x1234);
+    QCOMPARE(rom->getWord(0x206), 0x5555);
+    QVERIFY(rom->isModified());
+}
+
+void TestPlayerPictures::numberToStringFollowsManipulator_data()
+{
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addRow("zero") << 0u << 16 << QByteArray("0");
+    QTest::addRow("lower case, no prefix") << 0xFAE2Cu << 16 << QByteArray("fae2c");
+    QTest::addRow("all 32 bits, unsigned") << 0xFFFFFFFFu << 16 << QByteArray("ffffffff");
+    QTest::addRow("decimal") << 0xFFFFFFFFu << 10 << QByteArray("4294967295");
+}
+
+void TestPlayerPictures::numberToStringFollowsManipulator()
+{
+    QFETCH(quint32, value);
+    QFETCH(int, base);
+    const std::string text = numberToString(value, base == 16 ? std::hex : std::dec);
+    QTEST(QByteArray::fromStdString(text), "text");
+}
+
+DORL_TEST_MAIN(TestPlayerPictures)
+#include "tst_playerpictures.moc"
