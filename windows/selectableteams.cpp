@@ -56,22 +56,21 @@ void SelectableTeams::showCount(DorlComboBox *box, int count, const QString &inc
     box->setCurrentIndex(0);
 }
 
-void SelectableTeams::apply()
-{
-    applyCount(ui->cmbRegSsn, &Rom::setSelectableTeamsRegularSeason);
-    applyCount(ui->cmbPlayoffs, &Rom::setSelectableTeamsPlayoffs);
-}
-
 // A box without a current item (a stored count beyond the last team, or no
 // teams at all) has no count to offer: its bytes stay as they are rather
 // than being overwritten with a count of 0.
-void SelectableTeams::applyCount(DorlComboBox *box, void (Rom::*write)(int))
+void SelectableTeams::apply()
 {
-    const int index = box->currentIndex();
-    if (index == -1)
-        return;
-    (rom->*write)(index + 1);
-    box->setOriginalIndex(index);
+    const int regularSeason = ui->cmbRegSsn->currentIndex();
+    if (regularSeason != -1) {
+        rom->setSelectableTeamsRegularSeason(regularSeason + 1);
+        ui->cmbRegSsn->setOriginalIndex(regularSeason);
+    }
+    const int playoffs = ui->cmbPlayoffs->currentIndex();
+    if (playoffs != -1) {
+        rom->setSelectableTeamsPlayoffs(playoffs + 1);
+        ui->cmbPlayoffs->setOriginalIndex(playoffs);
+    }
 }
 
 void SelectableTeams::help()

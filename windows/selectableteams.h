@@ -27,7 +27,6 @@ protected:
 private:
     void addTeams();
     void showCount(DorlComboBox *box, int count, const QString &inconsistency);
-    void applyCount(DorlComboBox *box, void (Rom::*write)(int));
 
     Ui_SelectableTeams *ui;
 };
