@@ -155,8 +155,8 @@ void MainWindow::saveAs()
 
 bool MainWindow::chooseFileAndSave()
 {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save As..."), loadDefaultFileDirectory());
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save As..."),
+                                                          loadDefaultFileDirectory());
     return !fileName.isEmpty() && saveFile(fileName);
 }
 
@@ -241,7 +241,8 @@ void MainWindow::updateRecentFileActions()
     const QStringList files = readRecentFiles();
     const int shown = qMin(int(files.size()), maxRecentFiles);
     for (int i = 0; i < shown; ++i) {
-        recentFileActs[i]->setText(tr("&%1 %2").arg(QString::number(i + 1), strippedName(files[i])));
+        const QString number = QString::number(i + 1);
+        recentFileActs[i]->setText(tr("&%1 %2").arg(number, strippedName(files[i])));
         recentFileActs[i]->setData(files[i]);
         recentFileActs[i]->setVisible(true);
     }
@@ -279,13 +280,16 @@ QString MainWindow::strippedName(const QString &fullFileName) const
 
 QString MainWindow::loadDefaultFileDirectory()
 {
-    return QSettings(organisation, application).value(defaultFileDirectoryKey, QString()).toString();
+    return QSettings(organisation, application)
+        .value(defaultFileDirectoryKey, QString())
+        .toString();
 }
 
 // Cuts at the last separator of either kind and keeps the path's own separators.
 void MainWindow::storeDefaultFileDirectory(QString path)
 {
-    const int last = int(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
+    const qsizetype last =
+        qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     if (last >= 0)
         path.truncate(last);
     QSettings(organisation, application).setValue(defaultFileDirectoryKey, path);

@@ -116,7 +116,6 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void startState();
     void actionsOfTheForm_data();
@@ -149,8 +148,8 @@ private slots:
 
 private:
     static Rom *heldRom(const MainWindow &window);
-    static void modify(MainWindow &window);
-    static void openValid(MainWindow &window, const QString &path);
+    static bool modify(MainWindow &window);
+    static bool openValid(MainWindow &window, const QString &path);
 };
 
 Rom *TestMainWindow::heldRom(const MainWindow &window)
@@ -158,25 +157,18 @@ Rom *TestMainWindow::heldRom(const MainWindow &window)
     return window.rom;
 }
 
-void TestMainWindow::modify(MainWindow &window)
+bool TestMainWindow::modify(MainWindow &window)
 {
+    if (!window.rom)
+        return false;
     window.rom->setByte(changedOffset, 0x22);
-    QVERIFY(window.rom->isModified());
+    return window.rom->isModified();
 }
 
 // Opens path as the open commands do: closing the current ROM first.
-void TestMainWindow::openValid(MainWindow &window, const QString &path)
+bool TestMainWindow::openValid(MainWindow &window, const QString &path)
 {
-    QVERIFY(window.close());
-    QVERIFY(window.openFile(path, false));
-    QVERIFY(heldRom(window));
-    QVERIFY(heldRom(window)->isValid());
-}
-
-void TestMainWindow::initTestCase()
-{
-    // Exit closes the test's windows; that must not end the test run.
-    QApplication::setQuitOnLastWindowClosed(false);
+    return window.close() && window.openFile(path, false) && window.rom && window.rom->isValid();
 }
 
 void TestMainWindow::init()
@@ -335,8 +327,8 @@ void TestMainWindow::openAsksAboutModifiedRomOnlyAfterAFileWasChosen()
     const QString first = writeImage(QStringLiteral("first.bin"));
     const QString next = writeImage(QStringLiteral("next.bin"));
     MainWindow window;
-    openValid(window, first);
-    modify(window);
+    QVERIFY(openValid(window, first));
+    QVERIFY(modify(window));
     ModalAnswerer answerer;
 
     answerer.cancelDialog();
@@ -367,10 +359,10 @@ void TestMainWindow::openRecentEntry()
     const QString newer = writeImage(QStringLiteral("newer.bin"));
     storeDirectory(QStringLiteral("/elsewhere"));
     MainWindow window;
-    openValid(window, older);
-    openValid(window, newer);
+    QVERIFY(openValid(window, older));
+    QVERIFY(openValid(window, newer));
     QCOMPARE(recentEntries(window), QStringList({"&1 newer.bin", "&2 older.bin"}));
-    modify(window);
+    QVERIFY(modify(window));
 
     ModalAnswerer answerer;
     answerer.press(QMessageBox::Cancel);
@@ -392,8 +384,8 @@ void TestMainWindow::recentEntryOfDeletedFile()
     const QString gone = writeImage(QStringLiteral("gone.bin"));
     const QString open = writeImage(QStringLiteral("open.bin"));
     MainWindow window;
-    openValid(window, gone);
-    openValid(window, open);
+    QVERIFY(openValid(window, gone));
+    QVERIFY(openValid(window, open));
     QVERIFY(QFile::remove(gone));
 
     ModalAnswerer answerer;
@@ -469,7 +461,7 @@ void TestMainWindow::saveWritesOnlyAModifiedRom()
     const QString path = writeImage(QStringLiteral("save.bin"));
     const QByteArray original = readFile(path);
     MainWindow window;
-    openValid(window, path);
+    QVERIFY(openValid(window, path));
     window.statusBar()->clearMessage();
     ModalAnswerer answerer;
 
@@ -477,7 +469,7 @@ void TestMainWindow::saveWritesOnlyAModifiedRom()
     QCOMPARE(readFile(path), original);
     QVERIFY(statusMessage(window).isEmpty());
 
-    modify(window);
+    QVERIFY(modify(window));
     action(window, "actionSave")->trigger();
     const QByteArray saved = readFile(path);
     QCOMPARE(saved.size(), original.size());
@@ -494,7 +486,7 @@ void TestMainWindow::saveAsMakesTheNewFileCurrent()
     const QString copy = TestEnvironment::path(QStringLiteral("copy.bin"));
     storeDirectory(QStringLiteral("/start"));
     MainWindow window;
-    openValid(window, path);
+    QVERIFY(openValid(window, path));
     ModalAnswerer answerer;
 
     answerer.chooseFile(copy);
@@ -506,7 +498,7 @@ void TestMainWindow::saveAsMakesTheNewFileCurrent()
     QCOMPARE(recentFiles(), QStringList({copy, path}));
     QCOMPARE(storedDirectory(), "/start");
 
-    modify(window);
+    QVERIFY(modify(window));
     action(window, "actionSave")->trigger();
     QCOMPARE(readFile(copy).at(changedOffset), '\x22');
     QCOMPARE(readFile(path).at(changedOffset), '\x11');
@@ -532,8 +524,8 @@ void TestMainWindow::cannotWriteFile()
     const QString path = writeImage(QStringLiteral("roms/kept.bin"));
     const QByteArray original = readFile(path);
     MainWindow window;
-    openValid(window, path);
-    modify(window);
+    QVERIFY(openValid(window, path));
+    QVERIFY(modify(window));
     window.statusBar()->clearMessage();
     ModalAnswerer answerer;
     if (folderRemoved) {
@@ -590,9 +582,9 @@ void TestMainWindow::closeAsksAboutModifiedRom()
     const QString copy = TestEnvironment::path(QStringLiteral("saved.bin"));
     QFile::remove(copy);
     MainWindow window;
-    openValid(window, path);
+    QVERIFY(openValid(window, path));
     if (modified)
-        modify(window);
+        QVERIFY(modify(window));
     ModalAnswerer answerer;
     if (modified)
         answerer.press(answer);
@@ -657,7 +649,7 @@ void TestMainWindow::openingUpdatesRecentList()
         name = TestEnvironment::path(name);
     setRecentFiles(stored);
     MainWindow window;
-    openValid(window, writeImage(opened));
+    QVERIFY(openValid(window, writeImage(opened)));
 
     QCOMPARE(recentFiles(), expected);
     QStringList shown;
@@ -701,9 +693,9 @@ void TestMainWindow::backslashPathIsSavedUnderItsSlashForm()
     const QString backslashed = writeImage(QStringLiteral("sub\\game.bin"));
     const QString slashed = TestEnvironment::path(QStringLiteral("sub/game.bin"));
     MainWindow window;
-    openValid(window, backslashed);
+    QVERIFY(openValid(window, backslashed));
     QCOMPARE(window.windowTitle(), "game.bin - DORL");
-    modify(window);
+    QVERIFY(modify(window));
     action(window, "actionSave")->trigger();
     QCOMPARE(readFile(slashed).at(changedOffset), '\x22');
     QCOMPARE(readFile(backslashed).at(changedOffset), '\x11');
@@ -752,9 +744,9 @@ void TestMainWindow::exitClosesTheWindowUnlessCancelled()
     QFETCH(bool, closes);
     MainWindow window;
     if (withRom)
-        openValid(window, writeImage(QStringLiteral("exit.bin")));
+        QVERIFY(openValid(window, writeImage(QStringLiteral("exit.bin"))));
     if (modified)
-        modify(window);
+        QVERIFY(modify(window));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ModalAnswerer answerer;
