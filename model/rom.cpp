@@ -67,6 +67,20 @@ QString fallbackKey(const PlayerInfo &player, bool starter)
     return rightHanded ? QStringLiteral("Default Right") : QStringLiteral("Default Left");
 }
 
+// A full disk first takes part of a write without an error; only the next
+// write fails and tells why.
+bool writeWhole(QSaveFile &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
 } // namespace
 
 Rom::Rom(const QString &fileName)
@@ -262,11 +276,12 @@ bool Rom::save()
     qDebug() << "filename: " << fileName;
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write error that a buffer met would be lost by commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         saveError = file.errorString();
         return false;
     }
-    if (file.write(data) != data.size()) {
+    if (!writeWhole(file, data)) {
         saveError = file.errorString();
         file.cancelWriting();
         return false;

@@ -1,4 +1,5 @@
 #include "model/rom.h"
+#include "support/filesizelimit.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 
@@ -51,6 +52,8 @@ private slots:
     void saveWritesPatchAndCutsLongerFile();
     void saveAsReplacesFileName();
     void failedSaveKeepsOldFileAndState();
+    void fullDiskFailsTheSave_data();
+    void fullDiskFailsTheSave();
 };
 
 void TestRom::unreadablePathGivesInvalidRom_data()
@@ -327,6 +330,31 @@ void TestRom::failedSaveKeepsOldFileAndState()
     QVERIFY(!QFile::exists(unwritable));
     QVERIFY(!rom->save()); // the failed name stays the Rom's file name
     QCOMPARE(quint8(readFile(path).at(0x200)), quint8(0x11));
+}
+
+void TestRom::fullDiskFailsTheSave_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addRow("image smaller than Qt's write buffer") << 0x1000;
+    QTest::addRow("image larger than Qt's write buffer") << 0x10000;
+}
+
+// The disk fills up half-way through the image: the save must fail with the
+// system's reason and leave the old file whole.
+void TestRom::fullDiskFailsTheSave()
+{
+    QFETCH(int, size);
+    const QString path = RomBuilder(size).byte(0x200, 0x11).writeTo(TestEnvironment::path(QStringLiteral("full.bin")));
+    const QByteArray original = readFile(path);
+    auto rom = std::make_unique<Rom>(path);
+    rom->setByte(0x200, 0x22);
+    {
+        FileSizeLimit limit(rlim_t(size / 2));
+        QVERIFY(!rom->save());
+    }
+    QCOMPARE(rom->errorString(), QStringLiteral("File too large"));
+    QVERIFY(rom->isModified());
+    QCOMPARE(readFile(path), original);
 }
 
 DORL_TEST_MAIN(TestRom)

@@ -1,0 +1,296 @@
+#include "app/mainwindow.h"
+
+#include "model/rom.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+const char organisation[] = "Velmorlab";
+const char application[] = "DORL";
+const char recentFileListKey[] = "recentFileList";
+const char defaultFileDirectoryKey[] = "defaultFileDirectory";
+const int statusTimeout = 2000;
+const int teamSelectorVisibleItems = 32;
+
+QStringList readRecentFiles()
+{
+    return QSettings(organisation, application).value(recentFileListKey).toStringList();
+}
+
+void writeRecentFiles(const QStringList &files)
+{
+    QSettings(organisation, application).setValue(recentFileListKey, files);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui_MainWindow), teamComboBox(nullptr), rom(nullptr)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("DORL"));
+    ui->verticalLayout->setContentsMargins(1, 1, 1, 1);
+    createRecentFileActions();
+    insertRecentFileActions();
+    setRomActionsEnabled(false);
+    ui->mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    connect(ui->actionExit, SIGNAL(triggered()), qApp, SLOT(closeAllWindows()));
+    connect(ui->actionOpen, SIGNAL(triggered()), this, SLOT(open()));
+    connect(ui->actionSave, SIGNAL(triggered()), this, SLOT(save()));
+    connect(ui->actionSave_As, SIGNAL(triggered()), this, SLOT(saveAs()));
+    connect(ui->actionClose, SIGNAL(triggered()), this, SLOT(close()));
+    connect(ui->actionAbout, SIGNAL(triggered()), this, SLOT(about()));
+
+    createTeamSelector();
+}
+
+MainWindow::~MainWindow()
+{
+    delete rom;
+    delete ui;
+}
+
+void MainWindow::createTeamSelector()
+{
+    ui->mainToolBar->addSeparator();
+    teamComboBox = new QComboBox(ui->mainToolBar);
+    teamComboBox->setEnabled(false);
+    teamComboBox->setEditable(false);
+    teamComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    teamComboBox->setMaxVisibleItems(teamSelectorVisibleItems);
+    // Fusion's pop-up ignores the item limit unless it is a plain list.
+    teamComboBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    ui->mainToolBar->addWidget(teamComboBox);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (close())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::open()
+{
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open ROM"), loadDefaultFileDirectory(), tr("Genesis ROM Files (*.bin)"));
+    if (fileName.isEmpty() || !close())
+        return;
+    openFile(fileName, true);
+}
+
+void MainWindow::openRecentFile()
+{
+    if (rom && !close())
+        return;
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    openFile(action->data().toString(), false);
+}
+
+bool MainWindow::openFile(const QString &fileName, bool rememberDir)
+{
+    qDebug() << "MainWindow::openFile()";
+    // Only tests that the file can be read; the Rom reads it by itself.
+    QFile file(fileName);
+    const bool readable = file.open(QIODevice::ReadOnly);
+    if (readable)
+        loadRom(fileName);
+    else
+        QMessageBox::warning(this, tr("DORL"),
+                             tr("Cannot read file \"%1\":\n%2.").arg(fileName, file.errorString()));
+    if (rememberDir)
+        storeDefaultFileDirectory(fileName);
+    return readable;
+}
+
+// An image that reports itself invalid stays held, silently, until the next close.
+void MainWindow::loadRom(const QString &fileName)
+{
+    rom = new Rom(fileName);
+    if (!rom->isValid())
+        return;
+    setCurrentFile(fileName);
+    ui->statusBar->showMessage(tr("File opened"), statusTimeout);
+    setRomActionsEnabled(true);
+}
+
+void MainWindow::setRomActionsEnabled(bool enabled)
+{
+    ui->actionSave->setEnabled(enabled);
+    ui->actionSave_As->setEnabled(enabled);
+    ui->actionClose->setEnabled(enabled);
+}
+
+void MainWindow::save()
+{
+    if (curFile.isEmpty()) {
+        saveAs();
+        return;
+    }
+    if (rom->isModified())
+        saveFile(curFile);
+}
+
+void MainWindow::saveAs()
+{
+    chooseFileAndSave();
+}
+
+bool MainWindow::chooseFileAndSave()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save As..."),
+                                                          loadDefaultFileDirectory());
+    return !fileName.isEmpty() && saveFile(fileName);
+}
+
+bool MainWindow::saveFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite)) {
+        warnCannotWrite(fileName, file.errorString());
+        return false;
+    }
+    file.close();
+    if (!rom->saveAs(fileName)) {
+        warnCannotWrite(fileName, rom->errorString());
+        return false;
+    }
+    setCurrentFile(fileName);
+    ui->statusBar->showMessage(tr("File saved"), statusTimeout);
+    return true;
+}
+
+void MainWindow::warnCannotWrite(const QString &fileName, const QString &reason)
+{
+    QMessageBox::warning(this, tr("DORL"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+}
+
+// True lets the closing go on. Save goes on only once the image is written,
+// so a cancelled dialog or a failed write loses nothing.
+bool MainWindow::maybeSave()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QStringLiteral("Save?"),
+        QStringLiteral("The ROM was modified.  Save changes (you will be asked for a file name), "
+                       "Discard changes, or Cancel?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return chooseFileAndSave();
+    return answer == QMessageBox::Discard;
+}
+
+bool MainWindow::close()
+{
+    if (!rom)
+        return true;
+    if (rom->isModified() && !maybeSave())
+        return false;
+    delete rom;
+    rom = nullptr;
+    setRomActionsEnabled(false);
+    ui->mdiArea->closeAllSubWindows();
+    teamComboBox->clear();
+    teamComboBox->setEnabled(false);
+    setCurrentFile(QString());
+    return true;
+}
+
+void MainWindow::about()
+{
+    QMessageBox::about(this, tr("About DORL"),
+                       tr("DORL (Dorl ROM Editor) v1.0\nCopyright (C) 2026 the DORL developers"));
+}
+
+void MainWindow::createRecentFileActions()
+{
+    for (QAction *&action : recentFileActs) {
+        action = new QAction(this);
+        action->setVisible(false);
+        connect(action, SIGNAL(triggered()), this, SLOT(openRecentFile()));
+    }
+}
+
+void MainWindow::insertRecentFileActions()
+{
+    ui->menu_File->addSeparator();
+    for (QAction *action : recentFileActs)
+        ui->menu_File->addAction(action);
+    ui->menu_File->addSeparator();
+    updateRecentFileActions();
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    const QStringList files = readRecentFiles();
+    const int shown = qMin(int(files.size()), maxRecentFiles);
+    for (int i = 0; i < shown; ++i) {
+        const QString number = QString::number(i + 1);
+        recentFileActs[i]->setText(tr("&%1 %2").arg(number, strippedName(files[i])));
+        recentFileActs[i]->setData(files[i]);
+        recentFileActs[i]->setVisible(true);
+    }
+    for (int i = shown; i < maxRecentFiles; ++i)
+        recentFileActs[i]->setVisible(false);
+}
+
+void MainWindow::setCurrentFile(const QString &fileName)
+{
+    curFile = fileName;
+    curFile.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (curFile.isEmpty()) {
+        setWindowTitle(tr("DORL"));
+        return;
+    }
+    setWindowTitle(tr("%1 - %2").arg(strippedName(curFile), tr("DORL")));
+
+    QStringList files = readRecentFiles();
+    files.removeAll(curFile);
+    files.prepend(curFile);
+    while (files.size() > maxRecentFiles)
+        files.removeLast();
+    writeRecentFiles(files);
+
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            window->updateRecentFileActions();
+    }
+}
+
+QString MainWindow::strippedName(const QString &fullFileName) const
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
+QString MainWindow::loadDefaultFileDirectory()
+{
+    return QSettings(organisation, application)
+        .value(defaultFileDirectoryKey, QString())
+        .toString();
+}
+
+// Cuts at the last separator of either kind and keeps the path's own separators.
+void MainWindow::storeDefaultFileDirectory(QString path)
+{
+    const qsizetype last =
+        qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (last >= 0)
+        path.truncate(last);
+    QSettings(organisation, application).setValue(defaultFileDirectoryKey, path);
+}

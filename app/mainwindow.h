@@ -1,0 +1,66 @@
+#ifndef DORL_MAINWINDOW_H
+#define DORL_MAINWINDOW_H
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QCloseEvent;
+class QComboBox;
+class Rom;
+class Ui_MainWindow;
+
+// The frame of the editor: menus, tool bar, status bar and the document
+// area, and the one ROM image that is open.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    bool openFile(const QString &fileName, bool rememberDir);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void open();
+    void save();
+    void saveAs();
+    // Closes the ROM, not the window.
+    bool close();
+    void openRecentFile();
+    void about();
+
+private:
+    static constexpr int maxRecentFiles = 5;
+
+    void createTeamSelector();
+    void loadRom(const QString &fileName);
+    void setRomActionsEnabled(bool enabled);
+    bool chooseFileAndSave();
+    bool saveFile(const QString &fileName);
+    void warnCannotWrite(const QString &fileName, const QString &reason);
+    bool maybeSave();
+    void createRecentFileActions();
+    void insertRecentFileActions();
+    void updateRecentFileActions();
+    void setCurrentFile(const QString &fileName);
+    QString strippedName(const QString &fullFileName) const;
+    static QString loadDefaultFileDirectory();
+    static void storeDefaultFileDirectory(QString path);
+
+    // Nothing in the window can change the image yet, so the tests change it
+    // through the held Rom.
+    friend class TestMainWindow;
+
+    Ui_MainWindow *ui;
+    QComboBox *teamComboBox;
+    QString curFile;
+    Rom *rom;
+    QAction *recentFileActs[maxRecentFiles];
+};
+
+#endif
