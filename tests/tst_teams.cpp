@@ -7,13 +7,11 @@
 #include "widgets/dorlspinbox.h"
 #include "windows/teams.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -379,13 +377,6 @@ void TestTeams::helpExplainsAndChangesNothing()
 
     ModalAnswerer answerer;
     answerer.press(QMessageBox::Ok);
-    QWidget *boxParent = nullptr;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&boxParent] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            boxParent = modal->parentWidget();
-    });
-    watch.start(0);
     window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
 
     QCOMPARE(answerer.boxes().size(), 1);
@@ -394,7 +385,7 @@ void TestTeams::helpExplainsAndChangesNothing()
     QCOMPARE(answerer.boxes()[0].text,
              QStringLiteral("You can change the offense/defense/powerplay/penaltykill/home/away "
                             "strengths of the teams."));
-    QCOMPARE(boxParent, &window);
+    QCOMPARE(answerer.boxes()[0].parent, &window);
     QVERIFY(!rom->isModified());
     QCOMPARE(cell(window, 0, away)->styleSheet(), yellow(cell(window, 0, away)));
 }
