@@ -5,6 +5,7 @@
 #include "ui_teams.h"
 #include "widgets/dorlcombobox.h"
 #include "widgets/dorlspinbox.h"
+#include "windows/combopopupdeferral.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -68,6 +69,7 @@ Teams::~Teams()
 
 void Teams::fillTable()
 {
+    const ComboPopupDeferral deferral(this);
     ui->table->setColumnCount(firstStrengthColumn + strengthCount);
     ui->table->setHorizontalHeaderLabels({tr("City"), tr("Abbr"), tr("Rating"), tr("Offense"),
                                           tr("Defense"), tr("PP"), tr("PK"), tr("Home"),
