@@ -72,7 +72,7 @@ void ModalAnswerer::poll()
 void ModalAnswerer::answer(QWidget *modal)
 {
     if (auto *box = qobject_cast<QMessageBox *>(modal))
-        seen.append({box->icon(), box->windowTitle(), box->text()});
+        seen.append({box->icon(), box->windowTitle(), box->text(), box->parentWidget()});
     if (answers.isEmpty()) {
         QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
         return;

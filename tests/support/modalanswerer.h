@@ -20,6 +20,7 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        const QWidget *parent; // for comparing only: it may be gone by then
     };
 
     ModalAnswerer();

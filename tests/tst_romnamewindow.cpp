@@ -1,0 +1,243 @@
+#include "model/rom.h"
+#include "support/modalanswerer.h"
+#include "support/rombuilder.h"
+#include "support/testmain.h"
+#include "widgets/dorllineedit.h"
+#include "windows/romnamewindow.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const int nameOffset = 0x150;
+const int nameLength = 48;
+const QString imageName = QStringLiteral("name.bin");
+
+// An image whose header name field holds exactly the 48 bytes given.
+std::unique_ptr<Rom> openImage(const QByteArray &field)
+{
+    RomBuilder builder(0x1000);
+    builder.bytes(nameOffset, field);
+    return std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(imageName)));
+}
+
+QByteArray padded(const QByteArray &text, char fill = ' ')
+{
+    return text + QByteArray(nameLength - text.size(), fill);
+}
+
+QByteArray nameField(const Rom &rom)
+{
+    QByteArray field;
+    for (int offset = nameOffset; offset < nameOffset + nameLength; ++offset)
+        field += char(rom.getByte(offset));
+    return field;
+}
+
+DorlLineEdit *nameEdit(RomNameWindow &window)
+{
+    return window.findChild<DorlLineEdit *>(QStringLiteral("lneName"));
+}
+
+// Replaces the text by typing, as the user does; key events carry their
+// text, so characters beyond ASCII are typed too.
+void type(RomNameWindow &window, const QString &text)
+{
+    DorlLineEdit *edit = nameEdit(window);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+const QString plain = QStringLiteral("DorlLineEdit{}");
+const QString yellow = QStringLiteral("DorlLineEdit{background:yellow}");
+
+} // namespace
+
+class TestRomNameWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsLoadedName_data();
+    void showsLoadedName();
+    void refusesA49thCharacter();
+    void applyWritesNamePaddedWithBlanks_data();
+    void applyWritesNamePaddedWithBlanks();
+    void helpExplainsAndChangesNothing();
+    void closeRequestMinimisesWithEditKept();
+    void languageChangeResetsFormTexts();
+    void applyRunsThroughTheBaseSlot_data();
+    void applyRunsThroughTheBaseSlot();
+};
+
+void TestRomNameWindow::showsLoadedName_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("four letters and 44 blanks") << padded("NHLX") << "NHLX";
+    QTest::addRow("only blanks") << padded("") << "";
+    QTest::addRow("starts with NUL") << padded(QByteArray("\0NHL", 4)) << "";
+    QTest::addRow("blanks around, NUL after") << padded("  NHL 94 ", '\0') << "NHL 94";
+}
+
+void TestRomNameWindow::showsLoadedName()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, shown);
+
+    auto rom = openImage(field);
+    RomNameWindow window(rom.get(), nullptr);
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("ROM Name"));
+    QCOMPARE(nameEdit(window)->text(), shown);
+    QCOMPARE(nameEdit(window)->styleSheet(), plain);
+    QCOMPARE(nameEdit(window)->maxLength(), nameLength);
+    QVERIFY(!rom->isModified());
+}
+
+void TestRomNameWindow::refusesA49thCharacter()
+{
+    auto rom = openImage(padded("NHL"));
+    RomNameWindow window(rom.get(), nullptr);
+    type(window, QString(nameLength + 1, QLatin1Char('x')));
+    QCOMPARE(nameEdit(window)->text(), QString(nameLength, QLatin1Char('x')));
+}
+
+void TestRomNameWindow::applyWritesNamePaddedWithBlanks_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("typed"); // null: the loaded name left as it is
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("reopened");
+
+    QTest::addRow("edited name") << padded("OLD NAME") << "New Name" << padded("New Name")
+                                 << "New Name";
+    QTest::addRow("unchanged, NUL after the name")
+        << padded("NHL 94", '\0') << QString() << padded("NHL 94") << "NHL 94";
+    QTest::addRow("unchanged, blanks before the name")
+        << padded("   NHL 94") << QString() << padded("NHL 94") << "NHL 94";
+    QTest::addRow("48 characters") << padded("A") << QString(48, QLatin1Char('Z'))
+                                   << QByteArray(48, 'Z') << QString(48, QLatin1Char('Z'));
+    QTest::addRow("Latin-1 letter") << padded("A") << QString::fromUtf8("Montréal")
+                                    << padded("Montr\xe9" "al") << QString::fromUtf8("Montréal");
+    QTest::addRow("character above U+00FF")
+        << padded("A") << QString::fromUtf8("NHL€94") << padded(QByteArray("NHL\0" "94", 6))
+        << "NHL";
+}
+
+void TestRomNameWindow::applyWritesNamePaddedWithBlanks()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, reopened);
+
+    auto rom = openImage(field);
+    RomNameWindow window(rom.get(), nullptr);
+    const QString loaded = nameEdit(window)->text();
+    if (!typed.isNull())
+        type(window, typed);
+    const QString shown = nameEdit(window)->text();
+    QCOMPARE(nameEdit(window)->styleSheet(), shown == loaded ? plain : yellow);
+
+    window.apply();
+    QVERIFY(rom->isModified());
+    QCOMPARE(nameField(*rom), written);
+    QCOMPARE(nameEdit(window)->text(), shown);
+    QCOMPARE(nameEdit(window)->styleSheet(), plain);
+
+    QVERIFY(rom->save());
+    QCOMPARE(Rom(TestEnvironment::path(imageName)).romName, reopened);
+}
+
+void TestRomNameWindow::helpExplainsAndChangesNothing()
+{
+    auto rom = openImage(padded("NHL"));
+    RomNameWindow window(rom.get(), nullptr);
+    type(window, "NHL 95");
+
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Ok);
+    window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
+
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
+    QCOMPARE(answerer.boxes()[0].title, QStringLiteral("ROM Name"));
+    QCOMPARE(answerer.boxes()[0].text,
+             QStringLiteral("You can change the name of the ROM as it appears in the emulator "
+                            "title bar."));
+    QCOMPARE(answerer.boxes()[0].parent, &window);
+    QVERIFY(!rom->isModified());
+    QCOMPARE(nameEdit(window)->text(), QStringLiteral("NHL 95"));
+    QCOMPARE(nameEdit(window)->styleSheet(), yellow);
+}
+
+void TestRomNameWindow::closeRequestMinimisesWithEditKept()
+{
+    auto rom = openImage(padded("NHL"));
+    RomNameWindow window(rom.get(), nullptr);
+    window.show();
+    type(window, "NHL 95");
+
+    QVERIFY(!window.close());
+    QVERIFY(window.isMinimized());
+    QVERIFY(window.isVisible());
+    window.showNormal();
+    QCOMPARE(nameEdit(window)->text(), QStringLiteral("NHL 95"));
+    QCOMPARE(nameEdit(window)->styleSheet(), yellow);
+}
+
+void TestRomNameWindow::languageChangeResetsFormTexts()
+{
+    auto rom = openImage(padded("NHL"));
+    RomNameWindow window(rom.get(), nullptr);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
+             QStringLiteral("ROM Name"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Name"));
+    QCOMPARE(nameEdit(window)->text(), QStringLiteral("NHL"));
+}
+
+void TestRomNameWindow::applyRunsThroughTheBaseSlot_data()
+{
+    QTest::addColumn<bool>("applyButton");
+
+    QTest::addRow("Apply button") << true;
+    QTest::addRow("signal connected by signature") << false;
+}
+
+void TestRomNameWindow::applyRunsThroughTheBaseSlot()
+{
+    QFETCH(bool, applyButton);
+
+    auto rom = openImage(padded("NHL"));
+    RomNameWindow window(rom.get(), nullptr);
+    DorlSubWindow *base = qobject_cast<DorlSubWindow *>(static_cast<QWidget *>(&window));
+    QCOMPARE(base, &window);
+    type(window, "NHL 95");
+
+    if (applyButton) {
+        window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+    } else {
+        QPushButton button;
+        QVERIFY(QObject::connect(&button, SIGNAL(clicked()), base, SLOT(apply())));
+        button.click();
+    }
+    QCOMPARE(nameField(*rom), padded("NHL 95"));
+    QVERIFY(rom->isModified());
+}
+
+DORL_TEST_MAIN(TestRomNameWindow)
+#include "tst_romnamewindow.moc"

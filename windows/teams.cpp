@@ -1,0 +1,171 @@
+#include "windows/teams.h"
+
+#include "model/rom.h"
+#include "model/teaminfo.h"
+#include "ui_teams.h"
+#include "widgets/dorlcombobox.h"
+#include "widgets/dorlspinbox.h"
+#include "windows/combopopupdeferral.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <iterator>
+
+namespace {
+
+const int ratingColumn = 2;
+const int firstStrengthColumn = 3;
+
+// A strength column lists its choices from weakest to strongest; where a
+// smaller stored value means a stronger team the index runs the other way.
+struct StrengthColumn
+{
+    int count;
+    bool inverted;
+    const char *items[8];
+
+    // Stored value to item index and back: the mapping is its own inverse.
+    int map(int valueOrIndex) const { return inverted ? count - 1 - valueOrIndex : valueOrIndex; }
+    bool lists(int value) const { return value >= 0 && value < count; }
+};
+
+const StrengthColumn strengthColumns[] = {
+    {8, false, {"0 - Weak", "1", "2", "3", "4", "5", "6", "7 - Strong"}},       // offense
+    {8, true, {"7 - Weak", "6", "5", "4", "3", "2", "1", "0 - Strong"}},        // defense
+    {3, false, {"0 - Weak", "1 - Average", "2 - Strong"}},                      // power play
+    {3, true, {"2 - Weak", "1 - Average", "0 - Strong"}},                       // penalty kill
+    {3, false, {"0 - Weak", "1 - Average", "2 - Strong"}},                      // home
+    {4, true, {"3 - Brutal", "2 - Weak", "1 - Average", "0 - Strong"}},         // away
+};
+
+const int strengthCount = int(std::size(strengthColumns));
+
+} // namespace
+
+template <typename Cell, typename Signal>
+void Teams::keepStoredValue(Cell *cell, Signal changed, int value)
+{
+    keptValues.insert(cell, value);
+    connect(cell, changed, this, [this, cell] { keptValues.remove(cell); },
+            Qt::SingleShotConnection);
+}
+
+Teams::Teams(Rom *rom, QWidget *parent)
+    : DorlSubWindow(rom, parent), ui(new Ui_Teams)
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Teams"));
+    connect(ui->buttonBox->button(QDialogButtonBox::Apply), SIGNAL(clicked()), this, SLOT(apply()));
+    connect(ui->buttonBox->button(QDialogButtonBox::Help), SIGNAL(clicked()), this, SLOT(help()));
+    fillTable();
+}
+
+Teams::~Teams()
+{
+    delete ui;
+}
+
+void Teams::fillTable()
+{
+    const ComboPopupDeferral deferral(this);
+    ui->table->setColumnCount(firstStrengthColumn + strengthCount);
+    ui->table->setHorizontalHeaderLabels({tr("City"), tr("Abbr"), tr("Rating"), tr("Offense"),
+                                          tr("Defense"), tr("PP"), tr("PK"), tr("Home"),
+                                          tr("Away")});
+    ui->table->setRowCount(rom->getNumTeams());
+    for (int row = 0; row < rom->getNumTeams(); ++row)
+        fillRow(row, *rom->teams[row]);
+    ui->table->resizeColumnsToContents();
+    ui->table->resizeRowsToContents();
+}
+
+void Teams::fillRow(int row, const TeamInfo &team)
+{
+    addTextItem(row, 0, team.city);
+    addTextItem(row, 1, team.abbreviation);
+    addRating(row, team.rating);
+    for (int k = 0; k < strengthCount; ++k)
+        addStrength(row, k, team.strengths[k]);
+}
+
+void Teams::addTextItem(int row, int column, const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    ui->table->setItem(row, column, item);
+}
+
+void Teams::addRating(int row, int rating)
+{
+    auto *box = new DorlSpinBox(this);
+    box->setRange(1, 99);
+    ui->table->setCellWidget(row, ratingColumn, box);
+    box->setOriginalValue(rating);
+    if (box->value() != rating)
+        keepStoredValue(box, &QSpinBox::valueChanged, rating);
+}
+
+void Teams::addStrength(int row, int strength, int value)
+{
+    const StrengthColumn &column = strengthColumns[strength];
+    auto *box = new DorlComboBox(this);
+    for (int i = 0; i < column.count; ++i)
+        box->addItem(QString::fromLatin1(column.items[i]));
+    ui->table->setCellWidget(row, firstStrengthColumn + strength, box);
+    box->setOriginalIndex(column.map(value));
+    if (!column.lists(value))
+        keepStoredValue(box, &QComboBox::currentIndexChanged, value);
+}
+
+void Teams::apply()
+{
+    for (int row = 0; row < rom->getNumTeams(); ++row) {
+        TeamInfo &team = *rom->teams[row];
+        team.rating = appliedRating(row);
+        for (int k = 0; k < strengthCount; ++k)
+            team.strengths[k] = appliedStrength(row, k);
+        team.save();
+    }
+}
+
+int Teams::appliedRating(int row)
+{
+    auto *box = qobject_cast<DorlSpinBox *>(ui->table->cellWidget(row, ratingColumn));
+    if (const auto kept = keptValues.constFind(box); kept != keptValues.cend())
+        return *kept;
+    box->commitCurrentValue();
+    return box->value();
+}
+
+int Teams::appliedStrength(int row, int strength)
+{
+    auto *box = qobject_cast<DorlComboBox *>(
+        ui->table->cellWidget(row, firstStrengthColumn + strength));
+    if (const auto kept = keptValues.constFind(box); kept != keptValues.cend())
+        return *kept;
+    box->commitCurrentIndex();
+    return strengthColumns[strength].map(box->currentIndex());
+}
+
+void Teams::help()
+{
+    QMessageBox::information(
+        this, tr("Teams"),
+        tr("You can change the offense/defense/powerplay/penaltykill/home/away strengths of the "
+           "teams."),
+        QMessageBox::Ok);
+}
+
+void Teams::closeEvent(QCloseEvent *event)
+{
+    DorlSubWindow::closeEvent(event);
+}
+
+void Teams::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

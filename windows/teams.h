@@ -1,0 +1,46 @@
+#ifndef DORL_TEAMS_H
+#define DORL_TEAMS_H
+
+#include "windows/dorlsubwindow.h"
+
+#include <QHash>
+
+class TeamInfo;
+class Ui_Teams;
+
+// Every team's rating and six strengths in one table; Apply writes them all.
+class Teams : public DorlSubWindow
+{
+    Q_OBJECT
+
+public:
+    Teams(Rom *rom, QWidget *parent = nullptr);
+    ~Teams() override;
+
+public slots:
+    void apply() override;
+    void help() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fillTable();
+    void fillRow(int row, const TeamInfo &team);
+    void addTextItem(int row, int column, const QString &text);
+    void addRating(int row, int rating);
+    void addStrength(int row, int strength, int value);
+    template <typename Cell, typename Signal>
+    void keepStoredValue(Cell *cell, Signal changed, int value);
+    int appliedRating(int row);
+    int appliedStrength(int row, int strength);
+
+    Ui_Teams *ui;
+    // Stored values that their cell cannot show, by cell, until the user
+    // changes the cell: Apply writes these back instead of the bound or the
+    // empty choice the widget shows.
+    QHash<const QWidget *, int> keptValues;
+};
+
+#endif
