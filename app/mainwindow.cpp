@@ -1,13 +1,21 @@
 #include "app/mainwindow.h"
 
 #include "model/rom.h"
+#include "model/teaminfo.h"
 #include "ui_mainwindow.h"
+#include "windows/lineswindow.h"
+#include "windows/playerpictureswindow.h"
+#include "windows/playerswindow.h"
+#include "windows/romnamewindow.h"
+#include "windows/selectableteams.h"
+#include "windows/teams.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
+#include <QMdiArea>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,10 +42,19 @@ void writeRecentFiles(const QStringList &files)
     QSettings(organisation, application).setValue(recentFileListKey, files);
 }
 
+template <typename Window>
+void deleteWindow(Window *&window)
+{
+    delete window;
+    window = nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui_MainWindow), teamComboBox(nullptr), rom(nullptr)
+    : QMainWindow(parent), ui(new Ui_MainWindow), selectableTeamsWindow(nullptr),
+      teamsWindow(nullptr), playersWindow(nullptr), linesWindow(nullptr),
+      playerPicturesWindow(nullptr), romNameWindow(nullptr), teamComboBox(nullptr), rom(nullptr)
 {
     ui->setupUi(this);
     setWindowTitle(tr("DORL"));
@@ -128,7 +145,57 @@ void MainWindow::loadRom(const QString &fileName)
         return;
     setCurrentFile(fileName);
     ui->statusBar->showMessage(tr("File opened"), statusTimeout);
+    createSubWindows();
     setRomActionsEnabled(true);
+}
+
+void MainWindow::createSubWindows()
+{
+    selectableTeamsWindow = new SelectableTeams(rom, this);
+    addSubWindow(selectableTeamsWindow);
+    teamsWindow = new Teams(rom, this);
+    addSubWindow(teamsWindow);
+    playersWindow = new PlayersWindow(rom, this);
+    addSubWindow(playersWindow);
+    linesWindow = new LinesWindow(rom, this);
+    addSubWindow(linesWindow);
+    playerPicturesWindow = new PlayerPicturesWindow(rom, this);
+    ui->mdiArea->addSubWindow(playerPicturesWindow);
+    playerPicturesWindow->showMinimized();
+    romNameWindow = new RomNameWindow(rom, this);
+    addSubWindow(romNameWindow);
+
+    // Filled before it is connected: adding the first item must reach no window.
+    fillTeamSelector();
+    teamComboBox->setEnabled(true);
+    connect(teamComboBox, SIGNAL(currentIndexChanged(int)), playersWindow, SLOT(changeTeam(int)));
+    connect(teamComboBox, SIGNAL(currentIndexChanged(int)), linesWindow, SLOT(changeTeam(int)));
+}
+
+void MainWindow::addSubWindow(QWidget *window)
+{
+    ui->mdiArea->addSubWindow(window);
+    window->show();
+}
+
+void MainWindow::fillTeamSelector()
+{
+    for (int i = 0; i < rom->getNumTeams(); ++i) {
+        const TeamInfo *team = rom->teams[i];
+        teamComboBox->insertItem(teamComboBox->count(),
+                                 tr("%1 - %2").arg(team->city, team->abbreviation));
+    }
+}
+
+// In the order they were created; the frames they leave are closed afterwards.
+void MainWindow::deleteSubWindows()
+{
+    deleteWindow(selectableTeamsWindow);
+    deleteWindow(teamsWindow);
+    deleteWindow(playersWindow);
+    deleteWindow(linesWindow);
+    deleteWindow(playerPicturesWindow);
+    deleteWindow(romNameWindow);
 }
 
 void MainWindow::setRomActionsEnabled(bool enabled)
@@ -202,6 +269,7 @@ bool MainWindow::close()
         return true;
     if (rom->isModified() && !maybeSave())
         return false;
+    deleteSubWindows();
     delete rom;
     rom = nullptr;
     setRomActionsEnabled(false);

@@ -7,7 +7,13 @@
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class LinesWindow;
+class PlayerPicturesWindow;
+class PlayersWindow;
 class Rom;
+class RomNameWindow;
+class SelectableTeams;
+class Teams;
 class Ui_MainWindow;
 
 // The frame of the editor: menus, tool bar, status bar and the document
@@ -38,6 +44,10 @@ private:
     static constexpr int maxRecentFiles = 5;
 
     void createTeamSelector();
+    void createSubWindows();
+    void addSubWindow(QWidget *window);
+    void fillTeamSelector();
+    void deleteSubWindows();
     void loadRom(const QString &fileName);
     void setRomActionsEnabled(bool enabled);
     bool chooseFileAndSave();
@@ -57,6 +67,12 @@ private:
     friend class TestMainWindow;
 
     Ui_MainWindow *ui;
+    SelectableTeams *selectableTeamsWindow;
+    Teams *teamsWindow;
+    PlayersWindow *playersWindow;
+    LinesWindow *linesWindow;
+    PlayerPicturesWindow *playerPicturesWindow;
+    RomNameWindow *romNameWindow;
     QComboBox *teamComboBox;
     QString curFile;
     Rom *rom;

@@ -30,12 +30,16 @@ const QString saveQuestion = QStringLiteral(
     "The ROM was modified.  Save changes (you will be asked for a file name), Discard changes, or Cancel?");
 const int changedOffset = 0x200;
 
-// Writes a small image whose patch bytes differ from the load-time patch, so
-// a write of the image is visible in the file.
+// Writes an image without teams whose patch bytes differ from the load-time
+// patch, so a write of the image is visible in the file. Its selectable counts
+// agree, so opening it shows no warning.
 QString writeImage(const QString &name)
 {
-    return RomBuilder(0x1000).longValue(0x300, 0x11223344).byte(changedOffset, 0x11).writeTo(
-        TestEnvironment::path(name));
+    return RomBuilder()
+        .selectableCounts(1, 1)
+        .longValue(0x300, 0x11223344)
+        .byte(changedOffset, 0x11)
+        .writeTo(TestEnvironment::path(name));
 }
 
 QByteArray readFile(const QString &path)
@@ -611,7 +615,7 @@ void TestMainWindow::closeAsksAboutModifiedRom()
     QCOMPARE(window.windowTitle(), closed ? dorlTitle : QStringLiteral("current.bin - DORL"));
     if (!closed)
         QVERIFY(heldRom(window)->isModified());
-    QCOMPARE(readFile(copy).size() == 0x1000 && readFile(copy).at(changedOffset) == '\x22', written);
+    QCOMPARE(readFile(copy).size() == RomBuilder::cartridgeSize && readFile(copy).at(changedOffset) == '\x22', written);
     QCOMPARE(readFile(path).at(changedOffset), '\x11');
     if (closed) {
         QVERIFY(!teamSelector(window)->isEnabled());
