@@ -299,7 +299,9 @@ void TestMainWindow::commandLineOpensFirstPathBehindQtOptions()
     dorl.start(program, {QStringLiteral("-style"), QStringLiteral("fusion"), first, second});
     QVERIFY(dorl.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(recentFiles(), QStringList{first}, 20000);
-    QCOMPARE(storedDirectory(), TestEnvironment::path(QStringLiteral("Göteborg")));
+    // The directory is stored last, after the editing windows were built.
+    QTRY_COMPARE_WITH_TIMEOUT(storedDirectory(), TestEnvironment::path(QStringLiteral("Göteborg")),
+                              20000);
     QCOMPARE(dorl.state(), QProcess::Running);
     dorl.kill();
     dorl.waitForFinished();
