@@ -83,13 +83,19 @@ RomBuilder &RomBuilder::romName(const QByteArray &name)
     return fixedText(0x150, name, 48);
 }
 
+RomBuilder &RomBuilder::placeTeamsAt(int address)
+{
+    teamStart = address;
+    return *this;
+}
+
 RomBuilder &RomBuilder::teams(const std::vector<TeamSpec> &teams)
 {
     teamAddresses.clear();
     pictureTableAddresses.clear();
     longValue(ratingTablePointer, ratingTable);
     longValue(picturePointer, pictureList);
-    int address = teamArea;
+    int address = teamStart;
     int table = pictureTables;
     for (int i = 0; i < int(teams.size()); ++i) {
         teamAddresses.push_back(address);

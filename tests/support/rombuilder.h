@@ -54,6 +54,8 @@ public:
     // returns the number of bytes written.
     int countedText(int offset, const QByteArray &text);
     RomBuilder &romName(const QByteArray &name);
+    // Lays the next teams() out from address instead of teamArea.
+    RomBuilder &placeTeamsAt(int address);
 
     // Pointer table at 0x30E, rating table, team records, and one picture
     // table per team behind the pointer at 0xFAE2C.
@@ -80,6 +82,7 @@ private:
     int writePictureTable(int address, int team, const TeamSpec &spec);
 
     QByteArray data;
+    int teamStart = teamArea;
     std::vector<int> teamAddresses;
     std::vector<int> pictureTableAddresses;
 };

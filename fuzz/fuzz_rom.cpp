@@ -1,0 +1,85 @@
+// Loads arbitrary bytes as a cartridge image through the real Rom. A crash, a
+// sanitizer report, a slow input or a broken decoding invariant is a finding.
+#include "model/rom.h"
+#include "model/rommessage.h"
+#include "model/teaminfo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+long messagesShown = 0;
+
+// An input with thousands of inconsistent teams would show thousands of boxes.
+void countMessage(QMessageBox::Icon, const QString &, const QString &)
+{
+    ++messagesShown;
+}
+
+void dropTrace(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void require(bool condition, const char *what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "broken invariant: %s\n", what);
+    std::abort();
+}
+
+void checkTeam(const TeamInfo &team, int index)
+{
+    require(team.index == index, "team index");
+    require(team.lines.size() == 8, "eight lines");
+    require(int(team.players.size()) == team.numGoalies + team.numForwards + team.numDefensemen,
+            "players = goalies + forwards + defensemen");
+    for (int i = 0; i < int(team.players.size()); ++i) {
+        const PlayerInfo &player = team.players[i];
+        const char *position = i < team.numGoalies ? "G" : i < team.numGoalies + team.numForwards ? "F" : "D";
+        require(player.position == QLatin1String(position), "positions by group");
+        require(player.attributes.size() == 14, "fourteen attributes");
+        require(player.size >= 8, "a record advances at least 8 bytes");
+    }
+}
+
+QString inputPath()
+{
+    static QTemporaryDir folder;
+    require(folder.isValid(), "temporary folder");
+    return folder.filePath(QStringLiteral("input.bin"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    setRomMessageHandler(countMessage);
+    qInstallMessageHandler(dropTrace);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = inputPath();
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "input file opens");
+    require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size), "input written");
+    file.close();
+
+    Rom rom(path);
+    require(rom.isValid(), "a readable file loads");
+    require(!rom.isModified(), "loading leaves the image unmodified");
+    require(rom.getNumTeams() == int(rom.teams.size()), "team count");
+    for (int i = 0; i < int(rom.teams.size()); ++i)
+        checkTeam(*rom.teams[i], i);
+    return 0;
+}

@@ -1,0 +1,502 @@
+#include "model/rom.h"
+#include "model/teaminfo.h"
+#include "support/modalanswerer.h"
+#include "support/rombuilder.h"
+#include "support/testmain.h"
+#include "support/tracecapture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace {
+
+const QString warningTitle = QStringLiteral("DORL - ROM inconsistency");
+const QString warningText = QStringLiteral(
+    "The number of Defensemen byte is not set correctly in this ROM.  "
+    "Please open it in TULK and save it to fix the problem.");
+
+// A Rom loaded from image, with the trace lines and boxes of its loading.
+struct Loaded
+{
+    std::unique_ptr<Rom> rom;
+    QStringList trace;
+    QList<ModalAnswerer::Box> boxes;
+};
+
+Loaded load(const QByteArray &image, int warningsToAnswer = 0)
+{
+    const QString path = TestEnvironment::path(QStringLiteral("teams.bin"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+        qFatal("cannot write test image");
+    file.close();
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Ok, warningsToAnswer);
+    TraceCapture capture;
+    Loaded loaded;
+    loaded.rom = std::make_unique<Rom>(path);
+    loaded.trace = capture.lines();
+    loaded.boxes = answerer.boxes();
+    return loaded;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The image as the Rom holds it now, read back through a save.
+QByteArray imageOf(Rom &rom, const QString &name)
+{
+    const QString path = TestEnvironment::path(name);
+    if (!rom.saveAs(path))
+        qFatal("cannot save test image");
+    return readFile(path);
+}
+
+int wordAt(const QByteArray &image, int offset)
+{
+    return qFromBigEndian<quint16>(image.constData() + offset);
+}
+
+QByteArray word(int value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian<quint16>(quint16(value), bytes.data());
+    return bytes;
+}
+
+std::vector<TeamSpec> threeTeams()
+{
+    return {RomBuilder::team("Boston", "BOS", 2, 3, 2, 0),
+            RomBuilder::team("Anaheim", "ANH", 1, 2, 3, 10),
+            RomBuilder::team("Ottawa", "OTT", 3, 1, 1, 20)};
+}
+
+// A header whose bytes 7, 9 and 11 hold the signature, so that every table
+// entry reading 0 would point at a valid-looking record.
+RomBuilder signatureInHeader(int size)
+{
+    RomBuilder builder(size);
+    builder.byte(7, 'R').byte(9, 'L').byte(11, 'P').word(4, 2);
+    return builder;
+}
+
+QString teamsTrace(int team, const char *entry)
+{
+    return QStringLiteral("Team %1 %2").arg(team).arg(QLatin1String(entry));
+}
+
+QString positionsOf(const TeamInfo &team)
+{
+    QString positions;
+    for (const PlayerInfo &player : team.players)
+        positions += player.position;
+    return positions;
+}
+
+} // namespace
+
+class TestTeamInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void walkEndsAtFirstFailingEntry_data();
+    void walkEndsAtFirstFailingEntry();
+    void eachSignatureByteIsRequired_data();
+    void eachSignatureByteIsRequired();
+    void getNumTeamsDoesNotWalkAgain();
+    void getNumTeamsWalksWhenTeamsWereNeverLoaded();
+    void rosterFollowsCountNibbles_data();
+    void rosterFollowsCountNibbles();
+    void recordFieldsAreDecoded();
+    void inconsistentNameBlockWarnsAndLoadingGoesOn_data();
+    void inconsistentNameBlockWarnsAndLoadingGoesOn();
+    void abbreviationFollowsDecodedCity_data();
+    void abbreviationFollowsDecodedCity();
+    void outOfRangeRequestsGiveEmptyObjects_data();
+    void outOfRangeRequestsGiveEmptyObjects();
+    void saveWritesRatingAndStrengthsOnly_data();
+    void saveWritesRatingAndStrengthsOnly();
+    void saveReadsRatingTablePointerAfresh();
+    void recordPartlyBeyondTheEndLoads_data();
+    void recordPartlyBeyondTheEndLoads();
+};
+
+void TestTeamInfo::walkEndsAtFirstFailingEntry_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<QString>("lastTrace");
+
+    QTest::addRow("first entry without signature")
+        << RomBuilder().teams({}).image() << 0 << teamsTrace(0, "0X00000000");
+    QTest::addRow("three teams")
+        << RomBuilder().teams(threeTeams()).image() << 3 << teamsTrace(3, "0X00000000");
+    QTest::addRow("entry equal to the image size")
+        << RomBuilder().teams(threeTeams()).longValue(0x30E + 8, 0x100000).image() << 2
+        << teamsTrace(2, "0X00100000");
+    QTest::addRow("entry 0xFFFFFFFF")
+        << RomBuilder().teams(threeTeams()).longValue(0x30E + 4, 0xFFFFFFFF).image() << 1
+        << teamsTrace(1, "0XFFFFFFFF");
+    QTest::addRow("entry 0x80000000")
+        << RomBuilder().teams(threeTeams()).longValue(0x30E + 4, 0x80000000).image() << 1
+        << teamsTrace(1, "0X80000000");
+    // (0x400 - 0x30E) / 4 = 60 whole entries, all pointing at the header.
+    QTest::addRow("table runs into the image end")
+        << signatureInHeader(0x400).image() << 60 << teamsTrace(60, "0X00000000");
+    QTest::addRow("image ends inside the first entry")
+        << signatureInHeader(0x310).image() << 0 << teamsTrace(0, "0X00000000");
+}
+
+void TestTeamInfo::walkEndsAtFirstFailingEntry()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(int, teams);
+    QFETCH(QString, lastTrace);
+
+    const Loaded loaded = load(image);
+    Rom &rom = *loaded.rom;
+    QCOMPARE(rom.getNumTeams(), teams);
+    QCOMPARE(int(rom.teams.size()), teams);
+    for (int i = 0; i < teams; ++i) {
+        QCOMPARE(rom.teams[i]->index, i);
+        QCOMPARE(rom.teams[i]->address, rom.getLong(0x30E + 4 * i));
+    }
+    const QStringList walked = loaded.trace.filter(QRegularExpression(QStringLiteral("^Team ")));
+    QCOMPARE(walked.size(), teams + 1);
+    QCOMPARE(walked.last(), lastTrace);
+    QVERIFY(loaded.boxes.isEmpty());
+}
+
+void TestTeamInfo::eachSignatureByteIsRequired_data()
+{
+    QTest::addColumn<int>("signatureByte");
+    QTest::addRow("R at +7") << 7;
+    QTest::addRow("L at +9") << 9;
+    QTest::addRow("P at +11") << 11;
+}
+
+void TestTeamInfo::eachSignatureByteIsRequired()
+{
+    QFETCH(int, signatureByte);
+    RomBuilder builder;
+    builder.teams(threeTeams());
+    builder.byte(builder.teamAddress(1) + signatureByte, 0);
+
+    const Loaded loaded = load(builder.image());
+    QCOMPARE(loaded.rom->getNumTeams(), 1);
+    QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^Team "))).size(), 2);
+}
+
+void TestTeamInfo::getNumTeamsDoesNotWalkAgain()
+{
+    const Loaded loaded = load(RomBuilder().teams(threeTeams()).image());
+    TraceCapture capture;
+    QCOMPARE(loaded.rom->getNumTeams(), 3);
+    QCOMPARE(loaded.rom->getNumTeams(), 3);
+    QVERIFY2(capture.lines().isEmpty(), qPrintable(capture.lines().join('\n')));
+    QCOMPARE(int(loaded.rom->teams.size()), 3);
+}
+
+void TestTeamInfo::getNumTeamsWalksWhenTeamsWereNeverLoaded()
+{
+    Rom rom(TestEnvironment::path(QStringLiteral("missing.bin")));
+    TraceCapture capture;
+    QCOMPARE(rom.getNumTeams(), 0);
+    QCOMPARE(capture.lines(), QStringList({"SHOULDN'T HAPPEN", teamsTrace(0, "0X00000000")}));
+    capture.clear();
+    QCOMPARE(rom.getNumTeams(), 0);
+    QVERIFY(capture.lines().isEmpty());
+}
+
+void TestTeamInfo::rosterFollowsCountNibbles_data()
+{
+    QTest::addColumn<QList<int>>("goalieNibbles");
+    QTest::addColumn<int>("forwards");
+    QTest::addColumn<int>("defensemen");
+    QTest::addColumn<QString>("positions");
+
+    QTest::addRow("goalie nibbles 0 3 0 1") << QList<int>{0, 3, 0, 1} << 2 << 2 << "GGFFDD";
+    QTest::addRow("four goalies") << QList<int>{1, 2, 3, 4} << 1 << 1 << "GGGGFD";
+    QTest::addRow("only the last nibble") << QList<int>{0, 0, 0, 15} << 1 << 1 << "GFD";
+    QTest::addRow("no goalies") << QList<int>{0, 0, 0, 0} << 2 << 1 << "FFD";
+    QTest::addRow("zero forwards") << QList<int>{1, 2, 0, 0} << 0 << 3 << "GGDDD";
+    QTest::addRow("zero defensemen") << QList<int>{1, 0, 0, 0} << 3 << 0 << "GFFF";
+    QTest::addRow("fifteen forwards") << QList<int>{1, 0, 0, 0} << 15 << 1
+                                      << "G" + QString(15, 'F') + "D";
+    QTest::addRow("empty roster") << QList<int>{0, 0, 0, 0} << 0 << 0 << "";
+}
+
+void TestTeamInfo::rosterFollowsCountNibbles()
+{
+    QFETCH(QList<int>, goalieNibbles);
+    QFETCH(int, forwards);
+    QFETCH(int, defensemen);
+    QFETCH(QString, positions);
+
+    const int goalies = int(std::count_if(goalieNibbles.begin(), goalieNibbles.end(),
+                                          [](int nibble) { return nibble != 0; }));
+    TeamSpec spec = RomBuilder::team("Boston", "BOS", goalies, forwards, defensemen);
+    std::copy(goalieNibbles.begin(), goalieNibbles.end(), spec.goalieNibbles.begin());
+
+    const Loaded loaded = load(RomBuilder().teams({spec}).image());
+    QVERIFY(loaded.boxes.isEmpty());
+    QCOMPARE(int(loaded.rom->teams.size()), 1);
+    const TeamInfo &team = *loaded.rom->teams[0];
+    QCOMPARE(QList<int>(team.goalies.begin(), team.goalies.end()), goalieNibbles);
+    QCOMPARE(team.numGoalies, goalies);
+    QCOMPARE(team.numForwards, forwards);
+    QCOMPARE(team.numDefensemen, defensemen);
+    QCOMPARE(positionsOf(team), positions);
+    QCOMPARE(int(team.players.size()), int(spec.players.size()));
+    for (int i = 0; i < int(spec.players.size()); ++i)
+        QCOMPARE(team.players[i].name, QString::fromLatin1(spec.players[i].name));
+    QVERIFY(loaded.trace.contains(QStringLiteral("TeamInfo::TeamInfo(..) City: \"Boston\" Abbr: \"BOS\" %1 %2 %3")
+                                      .arg(forwards)
+                                      .arg(defensemen)
+                                      .arg(goalies)));
+}
+
+void TestTeamInfo::recordFieldsAreDecoded()
+{
+    std::vector<TeamSpec> specs = threeTeams();
+    specs[1].rating = 0xC8;
+    specs[1].strengths = {1, 2, 3, 4, 5, 15};
+    specs[1].lines[7] = {0, 5, -1, 1, 2, 3, 254};
+    const Loaded loaded = load(RomBuilder().teams(specs).image());
+
+    const TeamInfo &team = *loaded.rom->teams[1];
+    QCOMPARE(team.rating, 0xC8);
+    QCOMPARE(std::vector<int>(team.strengths.begin(), team.strengths.end()),
+             std::vector<int>({1, 2, 3, 4, 5, 15}));
+    QCOMPARE(team.city, QStringLiteral("Anaheim"));
+    QCOMPARE(team.abbreviation, QStringLiteral("ANH"));
+    QCOMPARE(int(team.lines.size()), 8);
+    for (int r = 0; r < 8; ++r) {
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(team.lines[r].getSlot(k), specs[1].lines[r][k]);
+    }
+    QCOMPARE(loaded.rom->teams[0]->rating, specs[0].rating);
+    QCOMPARE(loaded.rom->teams[2]->rating, specs[2].rating);
+}
+
+void TestTeamInfo::inconsistentNameBlockWarnsAndLoadingGoesOn_data()
+{
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::addRow("consistent") << QList<int>{0, 0, 0};
+    QTest::addRow("one team off") << QList<int>{0, 4, 0};
+    QTest::addRow("every team off") << QList<int>{2, 6, 10};
+}
+
+void TestTeamInfo::inconsistentNameBlockWarnsAndLoadingGoesOn()
+{
+    QFETCH(QList<int>, gaps);
+    std::vector<TeamSpec> specs = threeTeams();
+    QStringList expectedTrace;
+    RomBuilder builder;
+    for (int i = 0; i < 3; ++i)
+        specs[i].nameBlockGap = gaps[i];
+    builder.teams(specs);
+    for (int i = 0; i < 3; ++i) {
+        const int nameBlock = builder.teamAddress(i) + wordAt(builder.image(), builder.teamAddress(i) + 4);
+        if (gaps[i] != 0)
+            expectedTrace << QStringLiteral("%1 %2").arg(nameBlock - gaps[i]).arg(nameBlock);
+    }
+
+    const int warnings = int(expectedTrace.size());
+    const Loaded loaded = load(builder.image(), warnings);
+    QCOMPARE(loaded.boxes.size(), warnings);
+    for (const ModalAnswerer::Box &box : loaded.boxes) {
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, warningTitle);
+        QCOMPARE(box.text, warningText);
+    }
+    QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^\\d+ \\d+$"))), expectedTrace);
+    QCOMPARE(int(loaded.rom->teams.size()), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TeamInfo &team = *loaded.rom->teams[i];
+        QCOMPARE(int(team.players.size()), int(specs[i].players.size()));
+        QCOMPARE(team.city, QString::fromLatin1(specs[i].city));
+        QCOMPARE(team.abbreviation, QString::fromLatin1(specs[i].abbreviation));
+    }
+    QVERIFY(!loaded.rom->isModified());
+}
+
+void TestTeamInfo::abbreviationFollowsDecodedCity_data()
+{
+    QTest::addColumn<QByteArray>("nameBlock");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("abbreviation");
+
+    const QByteArray bos("BOS\0", 4);
+    QTest::addRow("six characters") << word(8) + "Boston" + word(6) + bos << "Boston" << "BOS";
+    QTest::addRow("seven characters") << word(10) + QByteArray("Anaheim\0", 8) + word(6) + "ANH"
+                                      << "Anaheim" << "ANH";
+    QTest::addRow("empty city") << word(2) + word(6) + bos << "" << "BOS";
+    QTest::addRow("NUL after three characters")
+        << word(10) + QByteArray("Bos\0", 4) + word(6) + bos + word(6) + "XXX" << "Bos" << "BOS";
+    QTest::addRow("city length word 0") << word(0) + "Boston" + word(6) + bos << "Boston" << "BOS";
+}
+
+void TestTeamInfo::abbreviationFollowsDecodedCity()
+{
+    QFETCH(QByteArray, nameBlock);
+    RomBuilder builder;
+    builder.teams({RomBuilder::team("Boston", "BOS", 1, 1, 1)});
+    const int address = builder.teamAddress(0);
+    builder.bytes(address + wordAt(builder.image(), address + 4), nameBlock + QByteArray(16, '\0'));
+
+    const Loaded loaded = load(builder.image());
+    QTEST(loaded.rom->teams[0]->city, "city");
+    QTEST(loaded.rom->teams[0]->abbreviation, "abbreviation");
+}
+
+void TestTeamInfo::outOfRangeRequestsGiveEmptyObjects_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("empty");
+
+    QTest::addRow("line 7") << true << 7 << false;
+    QTest::addRow("line 8") << true << 8 << true;
+    QTest::addRow("line -1") << true << -1 << true;
+    QTest::addRow("line INT_MIN") << true << INT_MIN << true;
+    QTest::addRow("last player") << false << 5 << false;
+    QTest::addRow("player at the count") << false << 6 << true;
+    QTest::addRow("player -1") << false << -1 << true;
+}
+
+void TestTeamInfo::outOfRangeRequestsGiveEmptyObjects()
+{
+    QFETCH(bool, line);
+    QFETCH(int, index);
+    QFETCH(bool, empty);
+
+    const Loaded loaded = load(RomBuilder().teams({RomBuilder::team("Boston", "BOS", 1, 3, 2)}).image());
+    const TeamInfo &team = *loaded.rom->teams[0];
+    if (line) {
+        const LineInfo got = team.getLine(index);
+        QCOMPARE(got.playerIndexes.empty(), empty);
+        if (!empty)
+            QCOMPARE(got.playerIndexes, team.lines[index].playerIndexes);
+        for (int k = 0; empty && k < 7; ++k)
+            QCOMPARE(got.getSlot(k), -1);
+    } else {
+        const PlayerInfo got = team.getPlayer(index);
+        QCOMPARE(got.name.isEmpty(), empty);
+        QCOMPARE(got.position.isEmpty(), empty);
+        QCOMPARE(got.attributes.empty(), empty);
+        if (!empty)
+            QCOMPARE(got.name, team.players[index].name);
+    }
+}
+
+void TestTeamInfo::saveWritesRatingAndStrengthsOnly_data()
+{
+    QTest::addColumn<int>("rating");
+    QTest::addColumn<QList<int>>("strengths");
+    QTest::addColumn<int>("ratingByte");
+    QTest::addColumn<QByteArray>("strengthBytes");
+
+    QTest::addRow("unchanged values") << 0x37 << QList<int>{1, 2, 3, 4, 5, 6} << 0x37
+                                      << QByteArray::fromHex("123456");
+    QTest::addRow("new values") << 99 << QList<int>{15, 0, 7, 8, 0, 15} << 99
+                                << QByteArray::fromHex("f0780f");
+    QTest::addRow("16 is nibble 0, 256 is byte 0") << 256 << QList<int>{16, 15, 17, 0, 31, 1} << 0
+                                                   << QByteArray::fromHex("0f10f1");
+    QTest::addRow("rating -1") << -1 << QList<int>{0, 0, 0, 0, 0, 0} << 0xFF << QByteArray(3, '\0');
+}
+
+void TestTeamInfo::saveWritesRatingAndStrengthsOnly()
+{
+    QFETCH(int, rating);
+    QFETCH(QList<int>, strengths);
+    QFETCH(int, ratingByte);
+    QFETCH(QByteArray, strengthBytes);
+
+    std::vector<TeamSpec> specs = threeTeams();
+    specs[1].rating = 0x37;
+    specs[1].strengths = {1, 2, 3, 4, 5, 6};
+    const Loaded loaded = load(RomBuilder().teams(specs).image());
+    Rom &rom = *loaded.rom;
+    QByteArray expected = imageOf(rom, QStringLiteral("before.bin"));
+
+    TeamInfo &team = *rom.teams[1];
+    team.rating = rating;
+    std::copy(strengths.begin(), strengths.end(), team.strengths.begin());
+    team.save();
+    QVERIFY(rom.isModified());
+
+    expected[RomBuilder::ratingTable + 1] = char(ratingByte);
+    expected.replace(team.address + 0x4C, 3, strengthBytes);
+    QCOMPARE(imageOf(rom, QStringLiteral("after.bin")), expected);
+}
+
+void TestTeamInfo::saveReadsRatingTablePointerAfresh()
+{
+    const Loaded loaded = load(RomBuilder().teams(threeTeams()).image());
+    Rom &rom = *loaded.rom;
+    rom.setLong(0xFE17C, 0xFE100);
+    rom.teams[2]->rating = 0x5A;
+    rom.teams[2]->save();
+    QCOMPARE(rom.getByte(0xFE100 + 2), 0x5A);
+    QCOMPARE(rom.getByte(RomBuilder::ratingTable + 2), threeTeams()[2].rating);
+}
+
+void TestTeamInfo::recordPartlyBeyondTheEndLoads_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QStringList>("defensemen");
+
+    // The last 12 bytes hold the record's start; everything from its
+    // strengths on lies beyond the end.
+    const int cut = 0x1000 - 12;
+    QTest::addRow("record cut after the signature")
+        << RomBuilder(0x1000).longValue(0x30E, cut).word(cut + 4, 2).byte(cut + 7, 'R')
+               .byte(cut + 9, 'L').byte(cut + 11, 'P').image()
+        << QStringList();
+    // A defenseman whose number and attributes lie beyond the end; the
+    // terminator and the name block are wholly beyond it.
+    QTest::addRow("roster runs off the end")
+        << signatureInHeader(0x1000)
+               .word(0, 0xFFC)
+               .word(4, 0x100A)
+               .longValue(0x30E + 4, 0xFFFFFFFF)
+               .bytes(0xFFC, word(4) + "AB")
+               .image()
+        << QStringList{"AB"};
+}
+
+void TestTeamInfo::recordPartlyBeyondTheEndLoads()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QStringList, defensemen);
+
+    const Loaded loaded = load(image);
+    Rom &rom = *loaded.rom;
+    QVERIFY(rom.isValid());
+    QVERIFY(loaded.boxes.isEmpty());
+    QVERIFY(!rom.teams.empty());
+    const TeamInfo &team = *rom.teams[0];
+    QStringList names;
+    for (const PlayerInfo &player : team.players)
+        names << player.name;
+    QCOMPARE(names, defensemen);
+    QCOMPARE(team.numDefensemen, int(defensemen.size()));
+    QCOMPARE(int(team.lines.size()), 8);
+    QCOMPARE(team.abbreviation, QString());
+    QVERIFY(!rom.isModified());
+    QCOMPARE(imageOf(rom, QStringLiteral("after.bin")).size(), image.size());
+}
+
+DORL_TEST_MAIN(TestTeamInfo)
+#include "tst_teaminfo.moc"
