@@ -23,8 +23,10 @@ QByteArray inventedName(int serial)
                                   "Dre", "Sko", "Pel", "Rud", "Gar", "Lun"};
     static const char *endings[] = {"ick", "sen", "ov", "ley", "berg", "ton",
                                     "ard", "ine", "ski", "well", "ault", "mark"};
-    return QByteArray(firsts[serial % 20]) + ' ' + stems[(serial / 20) % 12]
-           + endings[(serial / 240) % 12];
+    // Unique for the first 720 serials: the surname repeats every 144, and
+    // the first name, stepping by 7, every 20.
+    return QByteArray(firsts[(serial * 7) % 20]) + ' ' + stems[serial % 12]
+           + endings[(serial / 12) % 12];
 }
 
 } // namespace
