@@ -62,8 +62,8 @@ private:
     static QString loadDefaultFileDirectory();
     static void storeDefaultFileDirectory(QString path);
 
-    // Nothing in the window can change the image yet, so the tests change it
-    // through the held Rom.
+    // The tests look at the held Rom itself: whether one is held, valid or
+    // modified shows nowhere in the window.
     friend class TestMainWindow;
 
     Ui_MainWindow *ui;

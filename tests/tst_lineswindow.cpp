@@ -1,5 +1,4 @@
 #include "model/rom.h"
-#include "support/messageboxparents.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -159,14 +158,13 @@ void TestLinesWindow::missingPlayerLeavesEmptyCellAndWarns()
     std::vector<TeamSpec> teams{fullTeam(0)};
     edit(teams[0]);
     ModalAnswerer answerer;
-    MessageBoxParents parents;
     answerer.press(QMessageBox::Ok);
     auto rom = load(teams);
     LinesWindow window(rom.get(), nullptr);
 
     QCOMPARE(answerer.boxes().size(), 1);
     verifyWarning(answerer.boxes().at(0));
-    QCOMPARE(parents.parents(), QList<QWidget *>{nullptr});
+    QCOMPARE(answerer.boxes().at(0).parent, nullptr);
     verifyGrid(tableOf(window), teams[0]);
 }
 
@@ -236,14 +234,13 @@ void TestLinesWindow::helpIsReachableOnlyThroughTheMetaObject()
     QCOMPARE(meta->method(meta->methodOffset()).methodSignature(), QByteArray("help()"));
     QCOMPARE(meta->method(meta->methodOffset() + 1).methodSignature(), QByteArray("changeTeam(int)"));
 
-    MessageBoxParents parents;
     answerer.press(QMessageBox::Ok);
     QVERIFY(QMetaObject::invokeMethod(&window, "help"));
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Information);
     QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("DORL - Lines"));
     QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("You can't do anything in this window."));
-    QCOMPARE(parents.parents(), QList<QWidget *>{&window});
+    QCOMPARE(answerer.boxes().at(0).parent, &window);
 }
 
 void TestLinesWindow::closeRequestMinimises()

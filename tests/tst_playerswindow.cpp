@@ -1,5 +1,4 @@
 #include "model/rom.h"
-#include "support/messageboxparents.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -228,14 +227,13 @@ void TestPlayersWindow::helpIsReachableOnlyThroughTheMetaObject()
     QCOMPARE(meta->method(meta->methodOffset() + 1).methodSignature(), QByteArray("changeTeam(int)"));
 
     ModalAnswerer answerer;
-    MessageBoxParents parents;
     answerer.press(QMessageBox::Ok);
     QVERIFY(QMetaObject::invokeMethod(&window, "help"));
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Information);
     QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("DORL - Players"));
     QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("You can't do anything in this window."));
-    QCOMPARE(parents.parents(), QList<QWidget *>{&window});
+    QCOMPARE(answerer.boxes().at(0).parent, &window);
 }
 
 void TestPlayersWindow::closeRequestMinimises()
