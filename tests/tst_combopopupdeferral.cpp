@@ -1,3 +1,4 @@
+#include "support/stylechangecounter.h"
 #include "support/testmain.h"
 #include "windows/combopopupdeferral.h"
 
@@ -14,20 +15,6 @@ bool hasPopupList(const QComboBox *box)
 {
     return box->findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
-
-// Counts the style changes that reach a widget past the application's filters.
-class StyleChangeCounter : public QObject
-{
-public:
-    int count = 0;
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
 
 const QString sheet = QStringLiteral("QComboBox{background:yellow}");
 

@@ -1,4 +1,5 @@
 #include "support/testmain.h"
+#include "support/stylechangecounter.h"
 #include "widgets/dorlcheckbox.h"
 #include "widgets/dorlcombobox.h"
 #include "widgets/dorllineedit.h"
@@ -155,20 +156,6 @@ const QList<Member> family = {
     {"DorlSpinBox", "50", "51", Sheet::Yellow},
     {"DorlLineEdit", "Bruins", "Bruin", Sheet::Yellow},
     {"DorlCheckBox", "unchecked", "checked", Sheet::Unset},
-};
-
-// Counts the restyling that every setStyleSheet call costs, same text or not.
-class StyleChangeCounter : public QObject
-{
-public:
-    int count = 0;
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
 };
 
 // Share of clearly yellow pixels; Fusion paints some of them as a gradient.
