@@ -1,5 +1,5 @@
-#include "support/testmain.h"
 #include "support/stylechangecounter.h"
+#include "support/testmain.h"
 #include "widgets/dorlcheckbox.h"
 #include "widgets/dorlcombobox.h"
 #include "widgets/dorllineedit.h"
