@@ -2,7 +2,7 @@
 // sanitizer report, a slow input or a broken decoding invariant is a finding.
 #include "model/rom.h"
 #include "model/rommessage.h"
-#include "model/teaminfo.h"
+#include "support/decodinginvariants.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,21 +36,6 @@ void require(bool condition, const char *what)
     std::abort();
 }
 
-void checkTeam(const TeamInfo &team, int index)
-{
-    require(team.index == index, "team index");
-    require(team.lines.size() == 8, "eight lines");
-    require(int(team.players.size()) == team.numGoalies + team.numForwards + team.numDefensemen,
-            "players = goalies + forwards + defensemen");
-    for (int i = 0; i < int(team.players.size()); ++i) {
-        const PlayerInfo &player = team.players[i];
-        const char *position = i < team.numGoalies ? "G" : i < team.numGoalies + team.numForwards ? "F" : "D";
-        require(player.position == QLatin1String(position), "positions by group");
-        require(player.attributes.size() == 14, "fourteen attributes");
-        require(player.size >= 8, "a record advances at least 8 bytes");
-    }
-}
-
 QString inputPath()
 {
     static QTemporaryDir folder;
@@ -76,10 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.close();
 
     Rom rom(path);
-    require(rom.isValid(), "a readable file loads");
-    require(!rom.isModified(), "loading leaves the image unmodified");
-    require(rom.getNumTeams() == int(rom.teams.size()), "team count");
-    for (int i = 0; i < int(rom.teams.size()); ++i)
-        checkTeam(*rom.teams[i], i);
+    const QString broken = brokenDecodingInvariant(rom);
+    require(broken.isEmpty(), qPrintable(broken));
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "model/rom.h"
 #include "model/rommessage.h"
-#include "model/teaminfo.h"
+#include "support/decodinginvariants.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -35,23 +35,6 @@ QStringList regressionInputs()
     return inputs;
 }
 
-// Loads one input and checks what the decoding promises whatever the bytes.
-void checkLoads(const QString &path)
-{
-    Rom rom(path);
-    QVERIFY(rom.isValid());
-    QVERIFY(!rom.isModified());
-    QCOMPARE(rom.getNumTeams(), int(rom.teams.size()));
-    for (int i = 0; i < int(rom.teams.size()); ++i) {
-        const TeamInfo &team = *rom.teams[i];
-        QCOMPARE(team.index, i);
-        QCOMPARE(int(team.lines.size()), 8);
-        QCOMPARE(int(team.players.size()), team.numGoalies + team.numForwards + team.numDefensemen);
-        for (const PlayerInfo &player : team.players)
-            QCOMPARE(int(player.attributes.size()), 14);
-    }
-}
-
 } // namespace
 
 // Replays every input that fuzz_rom keeps in fuzz/regressions; an empty
@@ -83,9 +66,9 @@ void TestFuzzRegressions::everyInputLoads()
 {
     QVERIFY2(!QFINDTESTDATA("../fuzz/regressions").isEmpty(), "fuzz/regressions not found");
     for (const QString &path : regressionInputs()) {
-        checkLoads(path);
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(QStringLiteral("input %1").arg(path)));
+        Rom rom(path);
+        const QString broken = brokenDecodingInvariant(rom);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("input %1: %2").arg(path, broken)));
     }
 }
 

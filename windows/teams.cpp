@@ -6,6 +6,7 @@
 #include "widgets/dorlcombobox.h"
 #include "widgets/dorlspinbox.h"
 #include "windows/combopopupdeferral.h"
+#include "windows/readonlytable.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -83,18 +84,11 @@ void Teams::fillTable()
 
 void Teams::fillRow(int row, const TeamInfo &team)
 {
-    addTextItem(row, 0, team.city);
-    addTextItem(row, 1, team.abbreviation);
+    putTableItem(ui->table, row, 0, team.city, false);
+    putTableItem(ui->table, row, 1, team.abbreviation, false);
     addRating(row, team.rating);
     for (int k = 0; k < strengthCount; ++k)
         addStrength(row, k, team.strengths[k]);
-}
-
-void Teams::addTextItem(int row, int column, const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    ui->table->setItem(row, column, item);
 }
 
 void Teams::addRating(int row, int rating)

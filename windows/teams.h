@@ -28,7 +28,6 @@ protected:
 private:
     void fillTable();
     void fillRow(int row, const TeamInfo &team);
-    void addTextItem(int row, int column, const QString &text);
     void addRating(int row, int rating);
     void addStrength(int row, int strength, int value);
     template <typename Cell, typename Signal>
