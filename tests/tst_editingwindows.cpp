@@ -23,7 +23,6 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -126,7 +125,14 @@ QString cellText(const QTableWidget *table, int row, int column)
     if (const QWidget *cell = table->cellWidget(row, column))
         return valueOf(cell);
     const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
+    if (!item)
+        return QString();
+    QString text = item->text();
+    if (item->flags() & Qt::ItemIsEditable)
+        text += QLatin1String(" (editable)");
+    if (!(item->flags() & Qt::ItemIsSelectable))
+        text += QLatin1String(" (not selectable)");
+    return text;
 }
 
 QStringList tableTexts(const QTableWidget *table)
