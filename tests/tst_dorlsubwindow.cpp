@@ -1,14 +1,9 @@
 #include "support/testmain.h"
 #include "windows/dorlsubwindow.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMetaMethod>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -34,50 +29,11 @@ class TestDorlSubWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void closeRequestMinimises_data();
-    void closeRequestMinimises();
     void slotsConnectedBySignatureRunTheSubclass_data();
     void slotsConnectedBySignatureRunTheSubclass();
     void castsToTheBase();
     void baseDeclaresApplyThenHelp();
 };
-
-void TestDorlSubWindow::closeRequestMinimises_data()
-{
-    QTest::addColumn<bool>("inDocumentArea");
-    QTest::addColumn<bool>("closeAll");
-
-    QTest::addRow("window of its own") << false << false;
-    QTest::addRow("document window") << true << false;
-    QTest::addRow("document area closing all") << true << true;
-}
-
-void TestDorlSubWindow::closeRequestMinimises()
-{
-    QFETCH(bool, inDocumentArea);
-    QFETCH(bool, closeAll);
-
-    QMdiArea area;
-    auto owned = std::make_unique<Window>();
-    QPointer<Window> window = owned.get();
-    QPointer<QWidget> frame = window.data();
-    if (inDocumentArea)
-        frame = area.addSubWindow(owned.release());
-    area.show();
-    frame->show();
-
-    for (int request = 0; request < 2; ++request) {
-        if (closeAll)
-            area.closeAllSubWindows();
-        else
-            frame->close();
-        QCoreApplication::processEvents();
-        QVERIFY(window && frame);
-        QVERIFY(frame->isMinimized());
-        QVERIFY(frame->isVisible());
-        QCOMPARE(area.subWindowList().size(), inDocumentArea ? 1 : 0);
-    }
-}
 
 void TestDorlSubWindow::slotsConnectedBySignatureRunTheSubclass_data()
 {

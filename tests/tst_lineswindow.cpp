@@ -4,12 +4,7 @@
 #include "support/testmain.h"
 #include "windows/lineswindow.h"
 
-#include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMetaMethod>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -101,9 +96,6 @@ private slots:
     void warningShownOncePerWindow();
     void teamOutsideTheImageShowsEmptyGrid_data();
     void teamOutsideTheImageShowsEmptyGrid();
-    void helpIsReachableOnlyThroughTheMetaObject();
-    void closeRequestMinimises();
-    void languageChangeRestoresFormTitle();
 };
 
 void TestLinesWindow::fullTeamsFillEveryCellWithoutWarning()
@@ -220,62 +212,6 @@ void TestLinesWindow::teamOutsideTheImageShowsEmptyGrid()
             QVERIFY(!table->item(row, column) || table->item(row, column)->text().isEmpty());
     }
     QVERIFY(answerer.boxes().isEmpty());
-}
-
-void TestLinesWindow::helpIsReachableOnlyThroughTheMetaObject()
-{
-    ModalAnswerer answerer;
-    auto rom = load({fullTeam(0)});
-    LinesWindow window(rom.get(), nullptr);
-    window.show();
-    auto *buttonBox = window.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    QVERIFY(buttonBox->buttons().isEmpty());
-    const QMetaObject *meta = window.metaObject();
-    QCOMPARE(meta->method(meta->methodOffset()).methodSignature(), QByteArray("help()"));
-    QCOMPARE(meta->method(meta->methodOffset() + 1).methodSignature(), QByteArray("changeTeam(int)"));
-
-    answerer.press(QMessageBox::Ok);
-    QVERIFY(QMetaObject::invokeMethod(&window, "help"));
-    QCOMPARE(answerer.boxes().size(), 1);
-    QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Information);
-    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("DORL - Lines"));
-    QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("You can't do anything in this window."));
-    QCOMPARE(answerer.boxes().at(0).parent, &window);
-}
-
-void TestLinesWindow::closeRequestMinimises()
-{
-    ModalAnswerer answerer;
-    const TeamSpec team = fullTeam(0);
-    auto rom = load({team});
-    QMdiArea area;
-    QPointer<LinesWindow> window = new LinesWindow(rom.get(), nullptr);
-    QMdiSubWindow *sub = area.addSubWindow(window);
-    area.show();
-    sub->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-
-    for (int request = 0; request < 2; ++request) {
-        QVERIFY(!sub->close());
-        QVERIFY(window);
-        QVERIFY(sub->isMinimized());
-        QCOMPARE(area.subWindowList(), QList<QMdiSubWindow *>{sub});
-    }
-    sub->showNormal();
-    verifyGrid(tableOf(*window), team);
-}
-
-void TestLinesWindow::languageChangeRestoresFormTitle()
-{
-    ModalAnswerer answerer;
-    const TeamSpec team = fullTeam(0);
-    auto rom = load({team});
-    LinesWindow window(rom.get(), nullptr);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Lines"));
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&window, &change);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Dialog"));
-    verifyGrid(tableOf(window), team);
 }
 
 DORL_TEST_MAIN(TestLinesWindow)

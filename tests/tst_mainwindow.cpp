@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "model/rom.h"
 #include "support/filesizelimit.h"
+#include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -40,12 +41,6 @@ QString writeImage(const QString &name)
         .longValue(0x300, 0x11223344)
         .byte(changedOffset, 0x11)
         .writeTo(TestEnvironment::path(name));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList recentFiles()
@@ -586,7 +581,7 @@ void TestMainWindow::closeAsksAboutModifiedRom()
     QFETCH(bool, written);
     const QString path = writeImage(QStringLiteral("current.bin"));
     const QString copy = TestEnvironment::path(QStringLiteral("saved.bin"));
-    QFile::remove(copy);
+    QVERIFY(!QFile::exists(copy) || QFile::remove(copy));
     MainWindow window;
     QVERIFY(openValid(window, path));
     if (modified)

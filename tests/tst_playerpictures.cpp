@@ -1,5 +1,6 @@
 #include "model/rom.h"
 #include "model/teaminfo.h"
+#include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -19,13 +20,12 @@ const int pictureEntrySize = 6;
 class DefaultsFile
 {
 public:
-    explicit DefaultsFile(const QByteArray &contents)
+    explicit DefaultsFile(const QByteArray &contents) { writeFile(path(), contents); }
+    ~DefaultsFile()
     {
-        QFile file(path());
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-            qFatal("cannot write the defaults file");
+        if (QFile::exists(path()) && !QFile::remove(path()))
+            qFatal("cannot remove the defaults file");
     }
-    ~DefaultsFile() { QFile::remove(path()); }
     DefaultsFile(const DefaultsFile &) = delete;
     DefaultsFile &operator=(const DefaultsFile &) = delete;
 
@@ -34,21 +34,7 @@ public:
 
 std::unique_ptr<Rom> load(const QByteArray &image)
 {
-    const QString path = TestEnvironment::path(QStringLiteral("image.bin"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
-        qFatal("cannot write the test image");
-    file.close();
-    return std::make_unique<Rom>(path);
-}
-
-QByteArray savedImage(Rom &rom)
-{
-    const QString path = TestEnvironment::path(QStringLiteral("saved.bin"));
-    if (!rom.saveAs(path))
-        qFatal("cannot save the test image");
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return std::make_unique<Rom>(writeFile(TestEnvironment::path(QStringLiteral("image.bin")), image));
 }
 
 // Two goalies (0, 1), four forwards (2-5), two defensemen (6, 7).
@@ -427,7 +413,7 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
     QVERIFY(isConfirmation(setPictures(*rom)));
 
     QCOMPARE(rom->isModified(), !writtenTeams.isEmpty());
-    const QByteArray saved = savedImage(*rom);
+    const QByteArray saved = imageOf(*rom, QStringLiteral("saved.bin"));
     expected.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));
     for (int t : writtenTeams) {
         const int table = builder.pictureTableAddress(t);

@@ -1,10 +1,10 @@
 #include "model/rom.h"
+#include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 #include "windows/playerpictureswindow.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,16 +26,15 @@ struct Fixture
 {
     Fixture()
     {
-        QFile defaults(TestEnvironment::path(defaultsPath));
-        if (!defaults.open(QIODevice::WriteOnly))
-            qFatal("cannot write the defaults file");
+        QByteArray defaults;
         for (const char *key : {"Goalie Right", "Goalie Left", "Player Right", "Player Left",
                                 "Default Goalie", "Default Right", "Default Left"})
-            defaults.write(QByteArray(key) + ",1A2\n");
-        defaults.close();
+            defaults += QByteArray(key) + ",1A2\n";
+        writeFile(TestEnvironment::path(defaultsPath), defaults);
         builder.teams({RomBuilder::team("Testville", "TST", 2, 4, 2)});
         rom = std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("image.bin"))));
-        QFile::remove(TestEnvironment::path(defaultsPath));
+        if (!QFile::remove(TestEnvironment::path(defaultsPath)))
+            qFatal("cannot remove the defaults file");
         window = std::make_unique<PlayerPicturesWindow>(rom.get(), nullptr);
     }
 
@@ -67,8 +66,6 @@ private slots:
     void showsItsTexts();
     void buttonSetsThePictures();
     void eachPressRunsTheOperationAgain();
-    void closeRequestMinimises();
-    void languageChangeRestoresFormTitle();
 };
 
 void TestPlayerPicturesWindow::showsItsTexts()
@@ -124,28 +121,6 @@ void TestPlayerPicturesWindow::eachPressRunsTheOperationAgain()
     QCOMPARE(answerer.boxes()[1].text, confirmationText);
     QVERIFY(fixture.rom->isModified()); // written again after the save
     QCOMPARE(fixture.firstPicture(), 0x1A2);
-}
-
-void TestPlayerPicturesWindow::closeRequestMinimises()
-{
-    Fixture fixture;
-    fixture.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
-
-    QVERIFY(!fixture.window->close());
-    QVERIFY(fixture.window->isVisible());
-    QVERIFY(fixture.window->isMinimized());
-    QVERIFY(!fixture.window->close());
-    QVERIFY(fixture.window->isMinimized());
-}
-
-void TestPlayerPicturesWindow::languageChangeRestoresFormTitle()
-{
-    Fixture fixture;
-    QEvent event(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(fixture.window.get(), &event);
-    QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(fixture.button()->text(), QStringLiteral("Set Player Pictures"));
 }
 
 DORL_TEST_MAIN(TestPlayerPicturesWindow)

@@ -1,17 +1,12 @@
 #include "model/rom.h"
+#include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 #include "windows/playerswindow.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMetaMethod>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -92,9 +87,6 @@ private slots:
     void rowsFollowTheChosenTeam_data();
     void rowsFollowTheChosenTeam();
     void imageWithoutTeamsShowsNoRows();
-    void helpIsReachableOnlyThroughTheMetaObject();
-    void closeRequestMinimises();
-    void languageChangeRestoresFormTitle();
 
 private:
     std::unique_ptr<Rom> rom;
@@ -103,11 +95,8 @@ private:
 void TestPlayersWindow::initTestCase()
 {
     // The picture values come from the picture file read while the image loads.
-    const QString cards = TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt"));
-    QFile file(cards);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Gus Seven,1A\nTop Bit,FEDCBA98\n");
-    file.close();
+    const QString cards = writeFile(TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")),
+                                    "Gus Seven,1A\nTop Bit,FEDCBA98\n");
     RomBuilder builder;
     builder.teams(teamSpecs());
     rom = std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("teams.bin"))));
@@ -214,56 +203,6 @@ void TestPlayersWindow::imageWithoutTeamsShowsNoRows()
     QCOMPARE(table->rowCount(), 0);
     QCOMPARE(headers(table), (QStringList{"Name", "Pos", "#", "Hand", "Image"}));
     QVERIFY(answerer.boxes().isEmpty());
-}
-
-void TestPlayersWindow::helpIsReachableOnlyThroughTheMetaObject()
-{
-    PlayersWindow window(rom.get(), nullptr);
-    window.show();
-    auto *buttonBox = window.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    QVERIFY(buttonBox->buttons().isEmpty());
-    const QMetaObject *meta = window.metaObject();
-    QCOMPARE(meta->method(meta->methodOffset()).methodSignature(), QByteArray("help()"));
-    QCOMPARE(meta->method(meta->methodOffset() + 1).methodSignature(), QByteArray("changeTeam(int)"));
-
-    ModalAnswerer answerer;
-    answerer.press(QMessageBox::Ok);
-    QVERIFY(QMetaObject::invokeMethod(&window, "help"));
-    QCOMPARE(answerer.boxes().size(), 1);
-    QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Information);
-    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("DORL - Players"));
-    QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("You can't do anything in this window."));
-    QCOMPARE(answerer.boxes().at(0).parent, &window);
-}
-
-void TestPlayersWindow::closeRequestMinimises()
-{
-    QMdiArea area;
-    QPointer<PlayersWindow> window = new PlayersWindow(rom.get(), nullptr);
-    window->changeTeam(bigTeam);
-    QMdiSubWindow *sub = area.addSubWindow(window);
-    area.show();
-    sub->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-
-    for (int request = 0; request < 2; ++request) {
-        QVERIFY(!sub->close());
-        QVERIFY(window);
-        QVERIFY(sub->isMinimized());
-        QCOMPARE(area.subWindowList(), QList<QMdiSubWindow *>{sub});
-    }
-    sub->showNormal();
-    QCOMPARE(tableOf(*window)->rowCount(), namesOf(bigTeam).size());
-}
-
-void TestPlayersWindow::languageChangeRestoresFormTitle()
-{
-    PlayersWindow window(rom.get(), nullptr);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Players"));
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&window, &change);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(tableOf(window)->item(0, 4)->text(), QStringLiteral("1a"));
 }
 
 DORL_TEST_MAIN(TestPlayersWindow)

@@ -1,5 +1,6 @@
 #include "model/rom.h"
 #include "support/filesizelimit.h"
+#include "support/imagefiles.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 
@@ -10,12 +11,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::unique_ptr<Rom> load(const RomBuilder &builder, const QString &name = QStringLiteral("image.bin"))
 {

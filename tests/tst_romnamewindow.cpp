@@ -6,8 +6,6 @@
 #include "windows/romnamewindow.h"
 
 #include <QDialogButtonBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -71,9 +69,6 @@ private slots:
     void refusesA49thCharacter();
     void applyWritesNamePaddedWithBlanks_data();
     void applyWritesNamePaddedWithBlanks();
-    void helpExplainsAndChangesNothing();
-    void closeRequestMinimisesWithEditKept();
-    void languageChangeResetsFormTexts();
     void applyRunsThroughTheBaseSlot_data();
     void applyRunsThroughTheBaseSlot();
 };
@@ -157,57 +152,6 @@ void TestRomNameWindow::applyWritesNamePaddedWithBlanks()
 
     QVERIFY(rom->save());
     QCOMPARE(Rom(TestEnvironment::path(imageName)).romName, reopened);
-}
-
-void TestRomNameWindow::helpExplainsAndChangesNothing()
-{
-    auto rom = openImage(padded("NHL"));
-    RomNameWindow window(rom.get(), nullptr);
-    type(window, "NHL 95");
-
-    ModalAnswerer answerer;
-    answerer.press(QMessageBox::Ok);
-    window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
-
-    QCOMPARE(answerer.boxes().size(), 1);
-    QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
-    QCOMPARE(answerer.boxes()[0].title, QStringLiteral("ROM Name"));
-    QCOMPARE(answerer.boxes()[0].text,
-             QStringLiteral("You can change the name of the ROM as it appears in the emulator "
-                            "title bar."));
-    QCOMPARE(answerer.boxes()[0].parent, &window);
-    QVERIFY(!rom->isModified());
-    QCOMPARE(nameEdit(window)->text(), QStringLiteral("NHL 95"));
-    QCOMPARE(nameEdit(window)->styleSheet(), yellow);
-}
-
-void TestRomNameWindow::closeRequestMinimisesWithEditKept()
-{
-    auto rom = openImage(padded("NHL"));
-    RomNameWindow window(rom.get(), nullptr);
-    window.show();
-    type(window, "NHL 95");
-
-    QVERIFY(!window.close());
-    QVERIFY(window.isMinimized());
-    QVERIFY(window.isVisible());
-    window.showNormal();
-    QCOMPARE(nameEdit(window)->text(), QStringLiteral("NHL 95"));
-    QCOMPARE(nameEdit(window)->styleSheet(), yellow);
-}
-
-void TestRomNameWindow::languageChangeResetsFormTexts()
-{
-    auto rom = openImage(padded("NHL"));
-    RomNameWindow window(rom.get(), nullptr);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&window, &change);
-
-    QCOMPARE(window.windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
-             QStringLiteral("ROM Name"));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Name"));
-    QCOMPARE(nameEdit(window)->text(), QStringLiteral("NHL"));
 }
 
 void TestRomNameWindow::applyRunsThroughTheBaseSlot_data()

@@ -1,9 +1,9 @@
 #include "model/rom.h"
+#include "support/imagefiles.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 #include "support/tracecapture.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -16,27 +16,9 @@ const int countOffsets[] = {0xF7923, 0xF7925, 0xF7935, 0xF7937, 0xF79E5, 0x17D37
 
 std::unique_ptr<Rom> loadImage(const QByteArray &image, const QString &name = QStringLiteral("counts.bin"))
 {
-    const QString path = TestEnvironment::path(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
-        qFatal("cannot write test image");
-    file.close();
+    const QString path = writeFile(TestEnvironment::path(name), image);
     TraceCapture quiet;
     return std::make_unique<Rom>(path);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray imageOf(Rom &rom, const QString &name)
-{
-    TraceCapture quiet;
-    if (!rom.saveAs(TestEnvironment::path(name)))
-        qFatal("cannot save test image");
-    return readFile(TestEnvironment::path(name));
 }
 
 QList<int> countBytes(const Rom &rom)

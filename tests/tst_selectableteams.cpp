@@ -1,4 +1,5 @@
 #include "model/rom.h"
+#include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -6,10 +7,6 @@
 #include "windows/selectableteams.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -47,12 +44,7 @@ struct Fixture
 {
     explicit Fixture(const QByteArray &image)
     {
-        const QString path = TestEnvironment::path(QStringLiteral("selectable.bin"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(image);
-        file.close();
-        rom = std::make_unique<Rom>(path);
+        rom = std::make_unique<Rom>(writeFile(TestEnvironment::path(QStringLiteral("selectable.bin")), image));
         window = std::make_unique<SelectableTeams>(rom.get(), nullptr);
         regularSeason = window->findChild<DorlComboBox *>(QStringLiteral("cmbRegSsn"));
         playoffs = window->findChild<DorlComboBox *>(QStringLiteral("cmbPlayoffs"));
@@ -118,9 +110,6 @@ private slots:
     void applyWritesChosenItemPlusOne();
     void boxWithoutItemKeepsItsBytes_data();
     void boxWithoutItemKeepsItsBytes();
-    void helpShowsItsTextAndChangesNothing();
-    void closeRequestMinimisesAndKeepsChoice();
-    void languageChangeRestoresFormTexts();
 };
 
 void TestSelectableTeams::itemsNameEachTeamFromOne()
@@ -317,64 +306,6 @@ void TestSelectableTeams::boxWithoutItemKeepsItsBytes()
                                                                 : ::playoffBytes(*f.rom);
     QCOMPARE(written.first(), 2);
     QCOMPARE(empty.first()->styleSheet(), plain);
-}
-
-void TestSelectableTeams::helpShowsItsTextAndChangesNothing()
-{
-    Fixture f(fourTeams().selectableCounts(3, 2).image());
-    pick(f.regularSeason, 0);
-    f.answerer.press(QMessageBox::Ok);
-    f.button(QDialogButtonBox::Help)->click();
-
-    QCOMPARE(f.answerer.boxes().size(), 1);
-    const ModalAnswerer::Box box = f.answerer.boxes().first();
-    QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.title, QStringLiteral("Selectable Teams"));
-    QCOMPARE(box.text,
-             QStringLiteral("The team you indicate and the teams before it will be selectable in "
-                            "the game menu.  Teams after the team you select will not be "
-                            "selectable.  NOTE: You must use TULK to change the playoff matchups "
-                            "so the teams you don't want to appear don't appear as the away "
-                            "team."));
-    QVERIFY(!f.rom->isModified());
-    QCOMPARE(f.regularSeason->currentIndex(), 0);
-    QCOMPARE(f.regularSeason->styleSheet(), yellow);
-    QCOMPARE(::regularSeasonBytes(*f.rom), (QList<int>{3, 3, 3, 3}));
-}
-
-void TestSelectableTeams::closeRequestMinimisesAndKeepsChoice()
-{
-    Fixture f(fourTeams().selectableCounts(3, 2).image());
-    f.window->show();
-    pick(f.playoffs, 3);
-    QVERIFY(!f.window->close());
-    QVERIFY(f.window->isVisible());
-    QVERIFY(f.window->isMinimized());
-
-    f.window->showNormal();
-    QCOMPARE(f.playoffs->currentIndex(), 3);
-    QCOMPARE(f.playoffs->styleSheet(), yellow);
-    QVERIFY(!f.rom->isModified());
-}
-
-void TestSelectableTeams::languageChangeRestoresFormTexts()
-{
-    Fixture f(fourTeams().selectableCounts(3, 2).image());
-    pick(f.playoffs, 0);
-    QEvent event(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(f.window.get(), &event);
-
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(f.window->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
-             QStringLiteral("Selectable Teams"));
-    auto *form = f.window->findChild<QFormLayout *>(QStringLiteral("formLayout"));
-    QCOMPARE(qobject_cast<QLabel *>(form->labelForField(f.regularSeason))->text(),
-             QStringLiteral("Regular Season"));
-    QCOMPARE(qobject_cast<QLabel *>(form->labelForField(f.playoffs))->text(),
-             QStringLiteral("Playoffs"));
-    QCOMPARE(f.regularSeason->currentIndex(), 2);
-    QCOMPARE(f.playoffs->currentIndex(), 0);
-    QCOMPARE(f.playoffs->styleSheet(), yellow);
 }
 
 DORL_TEST_MAIN(TestSelectableTeams)

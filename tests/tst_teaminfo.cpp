@@ -1,11 +1,11 @@
 #include "model/rom.h"
 #include "model/teaminfo.h"
+#include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 #include "support/tracecapture.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
@@ -31,11 +31,7 @@ struct Loaded
 
 Loaded load(const QByteArray &image, int warningsToAnswer = 0)
 {
-    const QString path = TestEnvironment::path(QStringLiteral("teams.bin"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
-        qFatal("cannot write test image");
-    file.close();
+    const QString path = writeFile(TestEnvironment::path(QStringLiteral("teams.bin")), image);
     ModalAnswerer answerer;
     answerer.press(QMessageBox::Ok, warningsToAnswer);
     TraceCapture capture;
@@ -44,21 +40,6 @@ Loaded load(const QByteArray &image, int warningsToAnswer = 0)
     loaded.trace = capture.lines();
     loaded.boxes = answerer.boxes();
     return loaded;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The image as the Rom holds it now, read back through a save.
-QByteArray imageOf(Rom &rom, const QString &name)
-{
-    const QString path = TestEnvironment::path(name);
-    if (!rom.saveAs(path))
-        qFatal("cannot save test image");
-    return readFile(path);
 }
 
 int wordAt(const QByteArray &image, int offset)

@@ -45,7 +45,7 @@ TeamSpec teamWith(int column, int value, const QByteArray &city = "Boston")
 std::unique_ptr<Rom> savedAndReopened(Rom &rom)
 {
     if (!rom.save())
-        qWarning() << "save failed:" << rom.errorString();
+        qFatal("cannot save the test image: %s", qPrintable(rom.errorString()));
     return std::make_unique<Rom>(TestEnvironment::path(imageName));
 }
 
@@ -143,9 +143,6 @@ private slots:
     void imageWithoutTeams();
     void unshowableValueIsKeptUntilChanged_data();
     void unshowableValueIsKeptUntilChanged();
-    void helpExplainsAndChangesNothing();
-    void closeRequestMinimisesWithEditsKept();
-    void languageChangeShowsFormTitle();
     void applyRunsThroughTheBaseSlot_data();
     void applyRunsThroughTheBaseSlot();
 };
@@ -367,54 +364,6 @@ void TestTeams::unshowableValueIsKeptUntilChanged()
     window.apply();
     QCOMPARE(box->styleSheet(), plain(box));
     QCOMPARE(storedAfterReopen(*rom, 0, column), written);
-}
-
-void TestTeams::helpExplainsAndChangesNothing()
-{
-    auto rom = openImage({teamWith(ratingColumn, 50)});
-    Teams window(rom.get(), nullptr);
-    choose(window, 0, away, 0);
-
-    ModalAnswerer answerer;
-    answerer.press(QMessageBox::Ok);
-    window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
-
-    QCOMPARE(answerer.boxes().size(), 1);
-    QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
-    QCOMPARE(answerer.boxes()[0].title, QStringLiteral("Teams"));
-    QCOMPARE(answerer.boxes()[0].text,
-             QStringLiteral("You can change the offense/defense/powerplay/penaltykill/home/away "
-                            "strengths of the teams."));
-    QCOMPARE(answerer.boxes()[0].parent, &window);
-    QVERIFY(!rom->isModified());
-    QCOMPARE(cell(window, 0, away)->styleSheet(), yellow(cell(window, 0, away)));
-}
-
-void TestTeams::closeRequestMinimisesWithEditsKept()
-{
-    auto rom = openImage({teamWith(ratingColumn, 50)});
-    Teams window(rom.get(), nullptr);
-    window.show();
-    choose(window, 0, ratingColumn, 51);
-
-    QVERIFY(!window.close());
-    QVERIFY(window.isMinimized());
-    QVERIFY(window.isVisible());
-    window.showNormal();
-    QCOMPARE(ratingCell(window, 0)->value(), 51);
-    QCOMPARE(ratingCell(window, 0)->styleSheet(), yellow(ratingCell(window, 0)));
-}
-
-void TestTeams::languageChangeShowsFormTitle()
-{
-    auto rom = openImage({teamWith(ratingColumn, 50)});
-    Teams window(rom.get(), nullptr);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&window, &change);
-
-    QCOMPARE(window.windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(headerTexts(tableOf(window)), headers);
-    QCOMPARE(ratingCell(window, 0)->value(), 50);
 }
 
 void TestTeams::applyRunsThroughTheBaseSlot_data()

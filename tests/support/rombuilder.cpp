@@ -1,6 +1,6 @@
 #include "support/rombuilder.h"
 
-#include <QFile>
+#include "support/imagefiles.h"
 
 namespace {
 
@@ -188,10 +188,7 @@ QByteArray RomBuilder::image() const
 
 QString RomBuilder::writeTo(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        qFatal("cannot write test image %s", qPrintable(path));
-    return path;
+    return writeFile(path, data);
 }
 
 int RomBuilder::teamAddress(int team) const

@@ -10,13 +10,13 @@ QString currentWorkDir;
 TestEnvironment::TestEnvironment()
     : previousDir(QDir::currentPath())
 {
-    if (!root.isValid())
+    const QDir rootDir(root.path());
+    if (!root.isValid() || !rootDir.mkpath(QStringLiteral("config")) || !rootDir.mkpath(QStringLiteral("work")))
         qFatal("cannot create a temporary folder for the test");
-    QDir(root.path()).mkpath(QStringLiteral("config"));
-    QDir(root.path()).mkpath(QStringLiteral("work"));
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     currentWorkDir = root.filePath(QStringLiteral("work"));
-    QDir::setCurrent(currentWorkDir);
+    if (!QDir::setCurrent(currentWorkDir))
+        qFatal("cannot enter the test's working folder");
 }
 
 TestEnvironment::~TestEnvironment()
