@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/teamselector.h"
 #include "model/rom.h"
 #include "model/teaminfo.h"
 #include "ui_mainwindow.h"
@@ -15,10 +16,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
-#include <QMdiArea>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStringList>
@@ -75,8 +78,11 @@ MainWindow::MainWindow(QWidget *parent)
     createTeamSelector();
 }
 
+// The editing windows go before the Rom they point at, as when closing,
+// but without the question: destruction is no close request.
 MainWindow::~MainWindow()
 {
+    deleteSubWindows();
     delete rom;
     delete ui;
 }
@@ -84,13 +90,11 @@ MainWindow::~MainWindow()
 void MainWindow::createTeamSelector()
 {
     ui->mainToolBar->addSeparator();
-    teamComboBox = new QComboBox(ui->mainToolBar);
+    teamComboBox = new TeamSelector(ui->mainToolBar);
     teamComboBox->setEnabled(false);
     teamComboBox->setEditable(false);
     teamComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     teamComboBox->setMaxVisibleItems(teamSelectorVisibleItems);
-    // Fusion's pop-up ignores the item limit unless it is a plain list.
-    teamComboBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     ui->mainToolBar->addWidget(teamComboBox);
 }
 
@@ -160,7 +164,7 @@ void MainWindow::createSubWindows()
     linesWindow = new LinesWindow(rom, this);
     addSubWindow(linesWindow);
     playerPicturesWindow = new PlayerPicturesWindow(rom, this);
-    ui->mdiArea->addSubWindow(playerPicturesWindow);
+    frameWindow(playerPicturesWindow);
     playerPicturesWindow->showMinimized();
     romNameWindow = new RomNameWindow(rom, this);
     addSubWindow(romNameWindow);
@@ -174,8 +178,36 @@ void MainWindow::createSubWindows()
 
 void MainWindow::addSubWindow(QWidget *window)
 {
-    ui->mdiArea->addSubWindow(window);
+    frameWindow(window);
     window->show();
+}
+
+// The document area would size a frame of its own making from the window's
+// size hint, mostly smaller than the form. This frame gets the form's size,
+// or the hint where a large font needs more, before it is added, so that the
+// area also places it at that size; minimised, it keeps the size for when
+// it is restored.
+void MainWindow::frameWindow(QWidget *window)
+{
+    const QSize size = window->size().expandedTo(window->sizeHint());
+    auto *frame = new QMdiSubWindow(ui->mdiArea);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWidget(window);
+    frame->resize(size.grownBy(frame->contentsMargins()));
+    releaseCloseKey(frame);
+    ui->mdiArea->addSubWindow(frame);
+}
+
+// The frame's own Close entry carries the platform's Close key, File > Close's
+// key too; while both hold it, Qt runs neither.
+void MainWindow::releaseCloseKey(QMdiSubWindow *frame)
+{
+    const QKeySequence closeKey = ui->actionClose->shortcut();
+    for (QAction *entry : frame->systemMenu()->actions()) {
+        QList<QKeySequence> keys = entry->shortcuts();
+        if (keys.removeAll(closeKey) > 0)
+            entry->setShortcuts(keys);
+    }
 }
 
 void MainWindow::fillTeamSelector()
@@ -230,12 +262,16 @@ bool MainWindow::chooseFileAndSave()
 bool MainWindow::saveFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadWrite)) {
+    // A file that this check creates is removed again if the save fails.
+    const bool created = file.open(QIODevice::ReadWrite | QIODevice::NewOnly);
+    if (!created && !file.open(QIODevice::ReadWrite)) {
         warnCannotWrite(fileName, file.errorString());
         return false;
     }
     file.close();
     if (!rom->saveAs(fileName)) {
+        if (created)
+            file.remove();
         warnCannotWrite(fileName, rom->errorString());
         return false;
     }

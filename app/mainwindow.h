@@ -7,6 +7,7 @@
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QMdiSubWindow;
 class LinesWindow;
 class PlayerPicturesWindow;
 class PlayersWindow;
@@ -46,6 +47,8 @@ private:
     void createTeamSelector();
     void createSubWindows();
     void addSubWindow(QWidget *window);
+    void frameWindow(QWidget *window);
+    void releaseCloseKey(QMdiSubWindow *frame);
     void fillTeamSelector();
     void deleteSubWindows();
     void loadRom(const QString &fileName);

@@ -3,6 +3,7 @@
 #include "support/filesizelimit.h"
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
+#include "support/readonlyfolder.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -132,6 +134,8 @@ private slots:
     void saveAsMakesTheNewFileCurrent();
     void cannotWriteFile_data();
     void cannotWriteFile();
+    void failedSaveAsToANewPathLeavesNothing_data();
+    void failedSaveAsToANewPathLeavesNothing();
     void closeAsksAboutModifiedRom_data();
     void closeAsksAboutModifiedRom();
     void openingUpdatesRecentList_data();
@@ -144,6 +148,7 @@ private slots:
     void exitClosesTheWindowUnlessCancelled_data();
     void exitClosesTheWindowUnlessCancelled();
     void aboutBox();
+    void destroyingTheWindowDeletesTheEditingWindowsBeforeTheRom();
 
 private:
     static Rom *heldRom(const MainWindow &window);
@@ -549,6 +554,43 @@ void TestMainWindow::cannotWriteFile()
         QCOMPARE(readFile(path), original);
 }
 
+void TestMainWindow::failedSaveAsToANewPathLeavesNothing_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("read-only folder") << true << "Permission denied";
+    QTest::addRow("full disk") << false << "File too large";
+}
+
+void TestMainWindow::failedSaveAsToANewPathLeavesNothing()
+{
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, reason);
+    const QString path = writeImage(QStringLiteral("source.bin"));
+    QDir folder(TestEnvironment::path(QStringLiteral("target")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString target = folder.filePath(QStringLiteral("new.bin"));
+    MainWindow window;
+    QVERIFY(openValid(window, path));
+    ModalAnswerer answerer;
+    answerer.chooseFile(target);
+    if (readOnlyFolder) {
+        ReadOnlyFolder readOnly(folder.path());
+        action(window, "actionSave_As")->trigger();
+    } else {
+        FileSizeLimit limit(0x800);
+        action(window, "actionSave_As")->trigger();
+    }
+
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Cannot write file %1:\n%2.").arg(target, reason));
+    QVERIFY(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QCOMPARE(window.windowTitle(), "source.bin - DORL");
+    QCOMPARE(recentFiles(), QStringList{path});
+}
+
 void TestMainWindow::closeAsksAboutModifiedRom_data()
 {
     QTest::addColumn<bool>("modified");
@@ -771,6 +813,27 @@ void TestMainWindow::aboutBox()
     QCOMPARE(answerer.boxes().at(0).title, "About DORL");
     QCOMPARE(answerer.boxes().at(0).text,
              "DORL (Dorl ROM Editor) v1.0\nCopyright (C) 2026 the DORL developers");
+}
+
+// Stands in for a window that reads its Rom while it is being destroyed:
+// the Rom must still be there. The destructor asks nothing, even about a
+// modified ROM.
+void TestMainWindow::destroyingTheWindowDeletesTheEditingWindowsBeforeTheRom()
+{
+    auto *window = new MainWindow;
+    QVERIFY(openValid(*window, writeImage(QStringLiteral("destroyed.bin"))));
+    QVERIFY(modify(*window));
+    const Rom *rom = heldRom(*window);
+    QList<bool> romSeenModified;
+    for (QMdiSubWindow *frame : window->findChild<QMdiArea *>()->subWindowList()) {
+        connect(frame->widget(), &QObject::destroyed, this,
+                [&] { romSeenModified << rom->isModified(); });
+    }
+    ModalAnswerer answerer;
+    delete window;
+
+    QCOMPARE(romSeenModified, QList<bool>(6, true));
+    QVERIFY(answerer.boxes().isEmpty());
 }
 
 DORL_TEST_MAIN(TestMainWindow)

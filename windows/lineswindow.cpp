@@ -27,6 +27,11 @@ LinesWindow::~LinesWindow()
     delete ui;
 }
 
+void LinesWindow::reject()
+{
+    close();
+}
+
 void LinesWindow::setUpGrid()
 {
     QTableWidget *table = ui->table;

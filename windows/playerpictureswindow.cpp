@@ -19,6 +19,11 @@ PlayerPicturesWindow::~PlayerPicturesWindow()
     delete ui;
 }
 
+void PlayerPicturesWindow::reject()
+{
+    close();
+}
+
 void PlayerPicturesWindow::setPlayerPictures()
 {
     const int result = rom->setPlayerPictures();

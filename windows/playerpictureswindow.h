@@ -17,6 +17,10 @@ public:
     PlayerPicturesWindow(Rom *rom, QWidget *parent);
     ~PlayerPicturesWindow() override;
 
+    // Escape rejects a dialog, which would hide it inside its frame and
+    // leave the frame empty; here it is a close request like any other.
+    void reject() override;
+
 public slots:
     void setPlayerPictures();
 

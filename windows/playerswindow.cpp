@@ -28,6 +28,11 @@ PlayersWindow::~PlayersWindow()
     delete ui;
 }
 
+void PlayersWindow::reject()
+{
+    close();
+}
+
 void PlayersWindow::setTableItem(QTableWidget *table, int row, int column, const QString &text,
                                  bool editable)
 {

@@ -18,6 +18,10 @@ public:
     PlayersWindow(Rom *rom, QWidget *parent);
     ~PlayersWindow() override;
 
+    // Escape rejects a dialog, which would hide it inside its frame and
+    // leave the frame empty; here it is a close request like any other.
+    void reject() override;
+
     void setTableItem(QTableWidget *table, int row, int column, const QString &text, bool editable);
 
 public slots:
