@@ -722,6 +722,7 @@ void TestTeamInfo::recordOffsetsNeverOverflow()
     const Loaded loaded = load(image);
     Rom &rom = *loaded.rom;
     TraceCapture quiet;
+    ModalAnswerer closesAnyBox;
     TeamInfo team(&rom, int(address), 0);
 
     QCOMPARE(team.strengths, (std::array<int, 6>{}));
