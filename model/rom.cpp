@@ -59,6 +59,13 @@ quint32 parseHexValue(const QByteArray &text)
     return quint32(value);
 }
 
+void warnInconsistentRom()
+{
+    showRomMessage(QMessageBox::Warning, QStringLiteral("DORL - ROM inconsistency"),
+                   QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
+                                  "Please open it in TULK and save it to fix the problem."));
+}
+
 QString fallbackKey(const PlayerInfo &player, bool starter)
 {
     const bool rightHanded = player.getAttribute(7) & 1;
@@ -337,10 +344,8 @@ int Rom::loadTeams()
         teams.push_back(decodeTeam(address, i, decoded));
         // The warning speaks of the ROM, so a second box would add nothing.
         if (!teams.back()->isConsistent() && !warned) {
+            warnInconsistentRom();
             warned = true;
-            showRomMessage(QMessageBox::Warning, QStringLiteral("DORL - ROM inconsistency"),
-                           QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
-                                          "Please open it in TULK and save it to fix the problem."));
         }
     }
 }
