@@ -1,8 +1,9 @@
-// Loads arbitrary bytes as a cartridge image through the real Rom. A crash, a
-// sanitizer report, a slow input or a broken decoding invariant is a finding.
-#include "model/rom.h"
+// Loads arbitrary bytes as a cartridge image through the real Rom, runs every
+// operation that writes, saves and loads again. A crash, a sanitizer report,
+// a slow input or a broken invariant is a finding. Run it in a folder of its
+// own (scripts/fuzz.sh does): it writes a PlayerCardsDefault.txt there.
 #include "model/rommessage.h"
-#include "support/decodinginvariants.h"
+#include "support/editinginvariants.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,12 +15,9 @@
 
 namespace {
 
-long messagesShown = 0;
-
-// An input with thousands of inconsistent teams would show thousands of boxes.
-void countMessage(QMessageBox::Icon, const QString &, const QString &)
+// An input can make the model show its boxes; they are dropped here.
+void dropMessage(QMessageBox::Icon, const QString &, const QString &)
 {
-    ++messagesShown;
 }
 
 void dropTrace(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -36,32 +34,35 @@ void require(bool condition, const char *what)
     std::abort();
 }
 
-QString inputPath()
+// Every input is written and saved once; a TMPDIR on a memory file system
+// spares each run a disk sync.
+QString scratchPath(const QString &name)
 {
     static QTemporaryDir folder;
     require(folder.isValid(), "temporary folder");
-    return folder.filePath(QStringLiteral("input.bin"));
+    return folder.filePath(name);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    setRomMessageHandler(countMessage);
+    setRomMessageHandler(dropMessage);
     qInstallMessageHandler(dropTrace);
+    // The Rom reads its picture values from the working folder.
+    writePictureDefaults();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = inputPath();
-    QFile file(path);
+    const QString input = scratchPath(QStringLiteral("input.bin"));
+    QFile file(input);
     require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "input file opens");
     require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size), "input written");
     file.close();
 
-    Rom rom(path);
-    const QString broken = brokenDecodingInvariant(rom);
+    const QString broken = brokenEditingInvariant(input, scratchPath(QStringLiteral("saved.bin")));
     require(broken.isEmpty(), qPrintable(broken));
     return 0;
 }

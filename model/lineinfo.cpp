@@ -9,7 +9,7 @@ const int recordSize = 8;
 
 LineInfo::LineInfo() = default;
 
-int LineInfo::read(Rom *rom, int pos)
+int LineInfo::read(Rom *rom, qint64 pos)
 {
     playerIndexes.clear();
     for (int k = 0; k < slotCount; ++k)

@@ -1,6 +1,8 @@
 #ifndef DORL_LINEINFO_H
 #define DORL_LINEINFO_H
 
+#include <QtGlobal>
+
 #include <vector>
 
 class Rom;
@@ -11,7 +13,7 @@ class LineInfo
 public:
     LineInfo();
 
-    int read(Rom *rom, int pos);
+    int read(Rom *rom, qint64 pos);
     int getSlot(int i) const;
     void setSlot(int i, int v);
 

@@ -9,11 +9,12 @@ PlayerInfo::PlayerInfo()
 {
 }
 
-int PlayerInfo::read(Rom *rom, int pos)
+int PlayerInfo::read(Rom *rom, qint64 pos)
 {
-    address = pos;
+    // The record's 32-bit offset, as the image's own pointers hold offsets.
+    address = int(quint32(pos));
     const int length = rom->readCountedString(name, pos);
-    const int q = pos + length;
+    const qint64 q = pos + length;
     number = 10 * rom->getHighNibble(q) + rom->getLowNibble(q);
     attributes.clear();
     for (int k = 0; k < 7; ++k) {
@@ -23,7 +24,7 @@ int PlayerInfo::read(Rom *rom, int pos)
     size = length + 8;
 
     QDebug trace = qDebug();
-    trace << uint(address) << position << name << number << uint(size);
+    trace << pos << position << name << number << uint(size);
     for (unsigned char attribute : attributes)
         trace << int(attribute);
     return size;

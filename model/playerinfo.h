@@ -15,7 +15,7 @@ public:
     PlayerInfo(const PlayerInfo &other) = default;
     PlayerInfo &operator=(const PlayerInfo &other) = default;
 
-    int read(Rom *rom, int pos);
+    int read(Rom *rom, qint64 pos);
     int getAttribute(int i) const;
 
     int address;

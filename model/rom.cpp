@@ -4,12 +4,15 @@
 #include "model/teaminfo.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -18,6 +21,8 @@ const int patchOffset = 0x300;
 const int romNameOffset = 0x150;
 const int romNameLength = 48;
 const int teamPointerTable = 0x30E;
+// A selectable-team count is one byte, so no image can offer more teams.
+const int maxTeams = 255;
 const int regularSeasonCopies[] = {0xF7923, 0xF7925, 0xF7935, 0xF7937};
 const int playoffCount = 0xF79E5;
 const int playoffCountLess1[] = {0x17D37, 0x17D3D};
@@ -52,6 +57,13 @@ quint32 parseHexValue(const QByteArray &text)
             return 0;
     }
     return quint32(value);
+}
+
+void warnInconsistentRom()
+{
+    showRomMessage(QMessageBox::Warning, QStringLiteral("DORL - ROM inconsistency"),
+                   QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
+                                  "Please open it in TULK and save it to fix the problem."));
 }
 
 QString fallbackKey(const PlayerInfo &player, bool starter)
@@ -139,36 +151,41 @@ int Rom::byteAt(qint64 offset) const
     return quint8(data.at(offset));
 }
 
-bool Rom::contains(qint64 offset, int length) const
+qint64 Rom::size() const
 {
-    return offset >= 0 && offset + length <= data.size();
+    return data.size();
 }
 
-int Rom::getByte(int offset) const
+bool Rom::contains(qint64 offset, qint64 length) const
+{
+    return offset >= 0 && length <= data.size() - offset;
+}
+
+int Rom::getByte(qint64 offset) const
 {
     return byteAt(offset);
 }
 
-int Rom::getHighNibble(int offset) const
+int Rom::getHighNibble(qint64 offset) const
 {
     return byteAt(offset) >> 4;
 }
 
-int Rom::getLowNibble(int offset) const
+int Rom::getLowNibble(qint64 offset) const
 {
     return byteAt(offset) & 0x0F;
 }
 
-int Rom::getWord(int offset) const
+int Rom::getWord(qint64 offset) const
 {
-    return byteAt(offset) * 256 + byteAt(qint64(offset) + 1);
+    return byteAt(offset) * 256 + byteAt(offset + 1);
 }
 
-int Rom::getLong(int offset) const
+int Rom::getLong(qint64 offset) const
 {
     quint32 value = 0;
     for (int k = 0; k < 4; ++k)
-        value = (value << 8) | quint32(byteAt(qint64(offset) + k));
+        value = (value << 8) | quint32(byteAt(offset + k));
     return int(value);
 }
 
@@ -183,79 +200,87 @@ void Rom::putByte(qint64 offset, int value)
     data[offset] = char(value & 0xFF);
 }
 
-void Rom::setByte(int offset, int value)
+void Rom::setByte(qint64 offset, int value)
 {
     putByte(offset, value);
     modified = true;
 }
 
-void Rom::setHighNibble(int offset, int value)
+void Rom::setHighNibble(qint64 offset, int value)
 {
     putByte(offset, ((value & 0x0F) << 4) | (byteAt(offset) & 0x0F));
     modified = true;
 }
 
-void Rom::setLowNibble(int offset, int value)
+void Rom::setLowNibble(qint64 offset, int value)
 {
     putByte(offset, (byteAt(offset) & 0xF0) | (value & 0x0F));
     modified = true;
 }
 
-void Rom::setWord(int offset, int value)
+void Rom::setWord(qint64 offset, int value)
 {
     putByte(offset, value >> 8);
-    putByte(qint64(offset) + 1, value);
+    putByte(offset + 1, value);
     modified = true;
 }
 
-void Rom::setLong(int offset, int value)
+void Rom::setLong(qint64 offset, int value)
 {
     const quint32 bits = quint32(value);
     for (int k = 0; k < 4; ++k)
-        putByte(qint64(offset) + k, int(bits >> (24 - 8 * k)));
+        putByte(offset + k, int(bits >> (24 - 8 * k)));
     modified = true;
 }
 
-QString Rom::textAt(qint64 offset, qint64 maxLength) const
+// For values whose place the image itself names: a place outside the image
+// is not written, so such a write neither grows the image nor modifies it.
+void Rom::setByteInside(qint64 offset, int value)
 {
-    QString text;
-    for (qint64 i = 0; i < maxLength; ++i) {
-        const int byte = byteAt(offset + i);
-        if (byte == 0)
-            break;
-        text.append(QChar(byte));
-    }
-    return text;
+    if (contains(offset, 1))
+        setByte(offset, value);
 }
 
-QString Rom::getFixedString(int offset, int length) const
+// Bytes up to the first NUL, at most maxLength of them, cut at the image end.
+QString Rom::textAt(qint64 offset, qint64 maxLength) const
+{
+    if (offset < 0 || offset >= data.size() || maxLength <= 0)
+        return QString();
+    const char *start = data.constData() + offset;
+    const qint64 available = std::min(maxLength, data.size() - offset);
+    const void *nul = std::memchr(start, '\0', size_t(available));
+    const qint64 length = nul ? static_cast<const char *>(nul) - start : available;
+    return QString::fromLatin1(start, length);
+}
+
+QString Rom::getFixedString(qint64 offset, int length) const
 {
     return textAt(offset, length);
 }
 
-QString Rom::getCountedString(int offset) const
+QString Rom::getCountedString(qint64 offset) const
 {
     QString text;
     readCountedString(text, offset);
     return text;
 }
 
-int Rom::readCountedString(QString &text, int offset) const
+int Rom::readCountedString(QString &text, qint64 offset) const
 {
     const int length = getWord(offset);
-    const qint64 start = qint64(offset) + 2;
+    const qint64 start = offset + 2;
     // Length words of 0 and 1 leave the text running to the end of the image.
     const qint64 maxLength = length < 2 ? data.size() - start : length - 2;
     text = textAt(start, maxLength);
     return length;
 }
 
-void Rom::setFixedString(int offset, const QString &text)
+void Rom::setFixedString(qint64 offset, const QString &text)
 {
     for (int i = 0; i < text.size(); ++i) {
         const ushort code = text.at(i).unicode();
         const int byte = code <= 0xFF ? code : 0;
-        putByte(qint64(offset) + i, byte);
+        putByte(offset + i, byte);
         qDebug() << i << char(byte);
     }
     modified = true;
@@ -302,19 +327,45 @@ bool Rom::saveAs(const QString &fileName)
 
 int Rom::loadTeams()
 {
+    std::map<quint32, const TeamInfo *> decoded;
+    bool warned = false;
     for (int i = 0;; ++i) {
+        if (i == maxTeams) {
+            qDebug() << "Rom::loadTeams() stops after" << maxTeams << "teams";
+            return i;
+        }
         const qint64 entry = teamPointerTable + 4LL * i;
-        const quint32 address = quint32(getLong(int(entry)));
+        const quint32 address = quint32(getLong(entry));
         qDebug() << "Team" << i << qUtf8Printable(hexTrace(address).toUpper());
         // An entry that is not wholly inside the image ends the table too:
         // past the end every entry would read as 0 and never stop the walk.
-        if (!contains(entry, 4) || address >= quint32(data.size()))
+        if (!contains(entry, 4) || address >= data.size() || !hasTeamSignature(address))
             return i;
-        const int t = int(address);
-        if (getByte(t + 7) != 0x52 || getByte(t + 9) != 0x4C || getByte(t + 11) != 0x50)
-            return i;
-        teams.push_back(new TeamInfo(this, t, i));
+        teams.push_back(decodeTeam(address, i, decoded));
+        // The warning speaks of the ROM, so a second box would add nothing.
+        if (!teams.back()->isConsistent() && !warned) {
+            warnInconsistentRom();
+            warned = true;
+        }
     }
+}
+
+bool Rom::hasTeamSignature(quint32 address) const
+{
+    const qint64 t = address;
+    return getByte(t + 7) == 0x52 && getByte(t + 9) == 0x4C && getByte(t + 11) == 0x50;
+}
+
+// Entries that name a record already decoded copy its decoding: 255 entries
+// to one record with a large roster would otherwise decode it 255 times.
+TeamInfo *Rom::decodeTeam(quint32 address, int index, std::map<quint32, const TeamInfo *> &decoded)
+{
+    const auto same = decoded.find(address);
+    if (same != decoded.end())
+        return new TeamInfo(*same->second, index);
+    auto *team = new TeamInfo(this, int(address), index);
+    decoded.emplace(address, team);
+    return team;
 }
 
 int Rom::getNumTeams()
@@ -352,14 +403,14 @@ int Rom::getSelectableTeamsPlayoffs()
 void Rom::setSelectableTeamsRegularSeason(int n)
 {
     for (int offset : regularSeasonCopies)
-        setByte(offset, n);
+        setByteInside(offset, n);
 }
 
 void Rom::setSelectableTeamsPlayoffs(int n)
 {
-    setByte(playoffCount, n);
+    setByteInside(playoffCount, n);
     for (int offset : playoffCountLess1)
-        setByte(offset, n - 1);
+        setByteInside(offset, n - 1);
 }
 
 void Rom::loadPlayerCards()
@@ -371,6 +422,7 @@ void Rom::loadPlayerCards()
 
 void Rom::readPlayerCardsFile()
 {
+    playerCardsFolder = QDir::toNativeSeparators(QDir::currentPath());
     QFile file(QStringLiteral("PlayerCardsDefault.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -387,17 +439,33 @@ void Rom::readPlayerCardsFile()
     }
 }
 
-int Rom::setLongAndWord(int position, int word, int value)
+bool Rom::hasPictureValues() const
+{
+    return std::any_of(playerCards.begin(), playerCards.end(),
+                       [](const auto &card) { return card.second != 0; });
+}
+
+int Rom::setLongAndWord(qint64 position, int word, int value)
 {
     setLong(position, value);
     setWord(position + 4, word);
     return 6;
 }
 
+// Without a single picture value every entry would become 0, the end marker,
+// wiping each team's table: nothing is written then.
 int Rom::setPlayerPictures()
 {
-    const int tablePointers = getLong(picturePointers);
-    qDebug() << "osPointers" << hexText(quint32(tablePointers)).constData();
+    if (!hasPictureValues()) {
+        qDebug() << "Rom::setPlayerPictures() has no picture values, nothing written";
+        showRomMessage(QMessageBox::Warning, QStringLiteral("Set Player Pictures"),
+                       QStringLiteral("No pictures were set: no picture values were read from "
+                                      "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
+                           .arg(playerCardsFolder));
+        return 0;
+    }
+    const quint32 tablePointers = quint32(getLong(picturePointers));
+    qDebug() << "osPointers" << hexText(tablePointers).constData();
     if (contains(picturePointers, 4)) {
         for (int t = 0; t < getNumTeams(); ++t)
             setTeamPictures(t, tablePointers);
@@ -412,14 +480,14 @@ int Rom::setPlayerPictures()
 // Rewrites one team's table: the first six slots of line 0, then the rest of
 // the roster. Tables are never lengthened, and a table or pointer outside the
 // image is left alone.
-void Rom::setTeamPictures(int team, int tablePointers)
+void Rom::setTeamPictures(int team, qint64 tablePointers)
 {
-    const qint64 pointer = qint64(quint32(tablePointers)) + 4LL * team;
+    const qint64 pointer = tablePointers + 4LL * team;
     if (!contains(pointer, 4)) {
         qDebug() << "--osTeam--" << "pointer of team" << team << "outside the image, skipped";
         return;
     }
-    int b = getLong(int(pointer));
+    qint64 b = quint32(getLong(pointer));
     qDebug() << "--osTeam--" << hexText(quint32(b)).constData();
     const TeamInfo *info = teams[team];
     const LineInfo line = info->getLine(0);

@@ -25,22 +25,28 @@ public:
     // Why the last save failed, for the user.
     QString errorString() const;
 
-    int getByte(int offset) const;
-    int getHighNibble(int offset) const;
-    int getLowNibble(int offset) const;
-    int getWord(int offset) const;
-    int getLong(int offset) const;
+    // Offsets are 64-bit so that offsets computed from the image's 32-bit
+    // pointers never overflow, whatever the image's size.
+    int getByte(qint64 offset) const;
+    int getHighNibble(qint64 offset) const;
+    int getLowNibble(qint64 offset) const;
+    int getWord(qint64 offset) const;
+    int getLong(qint64 offset) const;
 
-    void setByte(int offset, int value);
-    void setHighNibble(int offset, int value);
-    void setLowNibble(int offset, int value);
-    void setWord(int offset, int value);
-    void setLong(int offset, int value);
+    void setByte(qint64 offset, int value);
+    void setHighNibble(qint64 offset, int value);
+    void setLowNibble(qint64 offset, int value);
+    void setWord(qint64 offset, int value);
+    void setLong(qint64 offset, int value);
 
-    QString getFixedString(int offset, int length) const;
-    QString getCountedString(int offset) const;
-    int readCountedString(QString &text, int offset) const;
-    void setFixedString(int offset, const QString &text);
+    qint64 size() const;
+    // Whether the length bytes from offset on all lie inside the image.
+    bool contains(qint64 offset, qint64 length) const;
+
+    QString getFixedString(qint64 offset, int length) const;
+    QString getCountedString(qint64 offset) const;
+    int readCountedString(QString &text, qint64 offset) const;
+    void setFixedString(qint64 offset, const QString &text);
     void setRomName(QString name);
 
     bool save();
@@ -55,7 +61,7 @@ public:
     void setSelectableTeamsPlayoffs(int n);
 
     void loadPlayerCards();
-    int setLongAndWord(int position, int word, int value);
+    int setLongAndWord(qint64 position, int word, int value);
     int setPlayerPictures();
 
     QString romName;
@@ -64,10 +70,13 @@ public:
 private:
     int byteAt(qint64 offset) const;
     void putByte(qint64 offset, int value);
+    void setByteInside(qint64 offset, int value);
     QString textAt(qint64 offset, qint64 maxLength) const;
-    bool contains(qint64 offset, int length) const;
+    bool hasTeamSignature(quint32 address) const;
+    TeamInfo *decodeTeam(quint32 address, int index, std::map<quint32, const TeamInfo *> &decoded);
     void readPlayerCardsFile();
-    void setTeamPictures(int team, int tablePointers);
+    bool hasPictureValues() const;
+    void setTeamPictures(int team, qint64 tablePointers);
 
     QByteArray data;
     QString fileName;
@@ -77,6 +86,8 @@ private:
     int selectableTeamsRegularSeason;
     int selectableTeamsPlayoffs;
     std::map<QString, int> playerCards;
+    // The working folder in which PlayerCardsDefault.txt was looked for.
+    QString playerCardsFolder;
     QString saveError;
 };
 

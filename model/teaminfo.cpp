@@ -1,70 +1,92 @@
 #include "model/teaminfo.h"
 
 #include "model/rom.h"
-#include "model/rommessage.h"
 
 #include <QDebug>
 
 namespace {
 
-const int ratingTablePointer = 0xFE17C;
+const qint64 ratingTablePointer = 0xFE17C;
 const int strengthBytes = 0x4C;
 const int forwardsByte = 0x4F;
 const int goalieBytes = 0x50;
 const int lineRecords = 0x52;
 const int lineCount = 8;
-
-// Offsets built from values in the image may wrap; wrapping keeps the
-// arithmetic defined and lands outside the image, where bytes read as 0.
-int offsetPlus(int base, int delta)
-{
-    return int(quint32(base) + quint32(delta));
-}
+// A line slot is one byte, so no line can name a player past index 254.
+const int maxPlayers = 255;
 
 } // namespace
 
 TeamInfo::TeamInfo(Rom *rom, int address, int index)
     : rom(rom), address(address), index(index), rating(0), numForwards(0), numDefensemen(0),
-      numGoalies(0), goalies{}, strengths{}
+      numGoalies(0), goalies{}, strengths{}, nameBlock(0), expectedNameBlock(0),
+      sameRecord(nullptr)
 {
-    rating = rom->getByte(offsetPlus(rom->getLong(ratingTablePointer), index));
-    const int playerList = rom->getWord(address);
-    const int nameBlock = address + rom->getWord(address + 4);
+    rating = rom->getByte(ratingOffset());
+    const qint64 playerList = at(rom->getWord(at(0)));
+    nameBlock = at(rom->getWord(at(4)));
 
     for (int k = 0; k < 3; ++k) {
-        strengths[2 * k] = rom->getHighNibble(address + strengthBytes + k);
-        strengths[2 * k + 1] = rom->getLowNibble(address + strengthBytes + k);
+        strengths[2 * k] = rom->getHighNibble(at(strengthBytes + k));
+        strengths[2 * k + 1] = rom->getLowNibble(at(strengthBytes + k));
     }
-    numForwards = rom->getHighNibble(address + forwardsByte);
+    numForwards = rom->getHighNibble(at(forwardsByte));
     for (int k = 0; k < 2; ++k) {
-        goalies[2 * k] = rom->getHighNibble(address + goalieBytes + k);
-        goalies[2 * k + 1] = rom->getLowNibble(address + goalieBytes + k);
+        goalies[2 * k] = rom->getHighNibble(at(goalieBytes + k));
+        goalies[2 * k + 1] = rom->getLowNibble(at(goalieBytes + k));
     }
     for (int goalie : goalies)
         numGoalies += goalie != 0 ? 1 : 0;
 
     LineInfo line;
-    int pos = address + lineRecords;
+    qint64 pos = at(lineRecords);
     for (int k = 0; k < lineCount; ++k) {
         pos += line.read(rom, pos);
         lines.push_back(line);
     }
 
-    const int terminator = readRoster(address + playerList);
-    checkNameBlock(terminator + 2, nameBlock);
-    readNames(nameBlock);
-    qDebug() << "TeamInfo::TeamInfo(..)" << "City:" << city << "Abbr:" << abbreviation << numForwards
-             << numDefensemen << numGoalies;
+    expectedNameBlock = readRoster(playerList) + 2;
+    readNames();
+    traceDecoded();
 }
 
-// Reads goalies, forwards and defensemen; returns where the terminator record starts.
-int TeamInfo::readRoster(int pos)
+TeamInfo::TeamInfo(const TeamInfo &sameRecord, int index)
+    : TeamInfo(sameRecord)
+{
+    this->index = index;
+    this->sameRecord = &sameRecord;
+    rating = rom->getByte(ratingOffset());
+    traceDecoded();
+}
+
+qint64 TeamInfo::at(qint64 offset) const
+{
+    return qint64(quint32(address)) + offset;
+}
+
+// The rating table exists only where its pointer lies wholly inside the
+// image; -1 otherwise, which reads as 0 and is never written.
+qint64 TeamInfo::ratingOffset() const
+{
+    if (!rom->contains(ratingTablePointer, 4))
+        return -1;
+    return qint64(quint32(rom->getLong(ratingTablePointer))) + index;
+}
+
+// Reads goalies, forwards and defensemen, at most maxPlayers in all; returns
+// where the terminator record starts, or would start after the last one read.
+qint64 TeamInfo::readRoster(qint64 pos)
 {
     PlayerInfo player;
     readPlayers(player, pos, QStringLiteral("G"), numGoalies);
     readPlayers(player, pos, QStringLiteral("F"), numForwards);
     for (;;) {
-        const int start = pos;
+        if (int(players.size()) == maxPlayers) {
+            qDebug() << "TeamInfo::TeamInfo(..) stops the player list after" << maxPlayers
+                     << "players";
+            return pos;
+        }
+        const qint64 start = pos;
         player.position = QStringLiteral("D");
         pos += player.read(rom, pos);
         if (player.name.isEmpty())
@@ -74,7 +96,7 @@ int TeamInfo::readRoster(int pos)
     }
 }
 
-void TeamInfo::readPlayers(PlayerInfo &player, int &pos, const QString &position, int count)
+void TeamInfo::readPlayers(PlayerInfo &player, qint64 &pos, const QString &position, int count)
 {
     for (int k = 0; k < count; ++k) {
         player.position = position;
@@ -83,17 +105,12 @@ void TeamInfo::readPlayers(PlayerInfo &player, int &pos, const QString &position
     }
 }
 
-void TeamInfo::checkNameBlock(int expected, int actual) const
+bool TeamInfo::isConsistent() const
 {
-    if (expected == actual)
-        return;
-    qDebug() << uint(expected) << uint(actual);
-    showRomMessage(QMessageBox::Warning, QStringLiteral("DORL - ROM inconsistency"),
-                   QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
-                                  "Please open it in TULK and save it to fix the problem."));
+    return expectedNameBlock == nameBlock;
 }
 
-void TeamInfo::readNames(int nameBlock)
+void TeamInfo::readNames()
 {
     city = rom->getCountedString(nameBlock);
     const int n = city.size();
@@ -101,12 +118,28 @@ void TeamInfo::readNames(int nameBlock)
     abbreviation = rom->getCountedString(nameBlock + 2 + n + n % 2);
 }
 
+// Every team writes these lines, also one that shares another's decoding.
+void TeamInfo::traceDecoded() const
+{
+    if (!isConsistent())
+        qDebug() << expectedNameBlock << nameBlock;
+    qDebug() << "TeamInfo::TeamInfo(..)" << "City:" << city << "Abbr:" << abbreviation << numForwards
+             << numDefensemen << numGoalies;
+}
+
+// Writes only where the bytes lie inside the image: a rating table or a
+// record outside it must neither grow the image nor land in the header.
 void TeamInfo::save()
 {
-    rom->setByte(offsetPlus(rom->getLong(ratingTablePointer), index), rating);
+    const qint64 ratingAt = ratingOffset();
+    if (rom->contains(ratingAt, 1))
+        rom->setByte(ratingAt, rating);
     for (int k = 0; k < 3; ++k) {
-        rom->setHighNibble(address + strengthBytes + k, strengths[2 * k]);
-        rom->setLowNibble(address + strengthBytes + k, strengths[2 * k + 1]);
+        const qint64 byte = at(strengthBytes + k);
+        if (!rom->contains(byte, 1))
+            continue;
+        rom->setHighNibble(byte, strengths[2 * k]);
+        rom->setLowNibble(byte, strengths[2 * k + 1]);
     }
 }
 
@@ -124,8 +157,15 @@ PlayerInfo TeamInfo::getPlayer(int i) const
     return players[i];
 }
 
+// A team that shares another's decoding holds the same names, which the
+// first team of the record has already looked up.
 void TeamInfo::setPlayerCards(std::map<QString, int> &cards)
 {
+    if (sameRecord) {
+        for (std::size_t k = 0; k < players.size(); ++k)
+            players[k].card = sameRecord->players[k].card;
+        return;
+    }
     for (PlayerInfo &player : players)
         player.card = cards[player.name];
 }

@@ -16,12 +16,18 @@ class Rom;
 class TeamInfo
 {
 public:
+    // address holds the record's 32-bit offset; offsets from it are taken as unsigned.
     TeamInfo(Rom *rom, int address, int index);
+    // Another table entry that names the record sameRecord decoded: it shares
+    // that decoding and differs only in its index and the rating read for it.
+    TeamInfo(const TeamInfo &sameRecord, int index);
 
     void save();
     LineInfo getLine(int i) const;
     PlayerInfo getPlayer(int i) const;
     void setPlayerCards(std::map<QString, int> &cards);
+    // Whether the name block starts where the player list ends.
+    bool isConsistent() const;
 
     Rom *rom;
     int address;
@@ -38,10 +44,17 @@ public:
     std::vector<LineInfo> lines;
 
 private:
-    int readRoster(int pos);
-    void readPlayers(PlayerInfo &player, int &pos, const QString &position, int count);
-    void checkNameBlock(int expected, int actual) const;
-    void readNames(int nameBlock);
+    qint64 at(qint64 offset) const;
+    qint64 ratingOffset() const;
+    qint64 readRoster(qint64 pos);
+    void readPlayers(PlayerInfo &player, qint64 &pos, const QString &position, int count);
+    void readNames();
+    void traceDecoded() const;
+
+    qint64 nameBlock;
+    // Where the name block should start: 2 bytes into the terminator record.
+    qint64 expectedNameBlock;
+    const TeamInfo *sameRecord;
 };
 
 #endif

@@ -1,6 +1,7 @@
-#include "model/rom.h"
 #include "model/rommessage.h"
-#include "support/decodinginvariants.h"
+#include "support/editinginvariants.h"
+#include "support/fuzzseeds.h"
+#include "support/imagefiles.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@ int messagesShown = 0;
 QtMessageHandler previousHandler = nullptr;
 
 // Like the fuzz target: the model's boxes are counted, not shown, since an
-// input may hold thousands of inconsistent teams.
+// input may hold many inconsistent teams.
 void countMessage(QMessageBox::Icon, const QString &, const QString &)
 {
     ++messagesShown;
@@ -24,30 +25,26 @@ void dropTrace(QtMsgType type, const QMessageLogContext &context, const QString 
         previousHandler(type, context, message);
 }
 
-QStringList regressionInputs()
-{
-    const QString folder = QFINDTESTDATA("../fuzz/regressions");
-    QStringList inputs;
-    for (const QFileInfo &input : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-        if (input.fileName() != QLatin1String("README"))
-            inputs << input.absoluteFilePath();
-    }
-    return inputs;
-}
-
 } // namespace
 
-// Replays every input that fuzz_rom keeps in fuzz/regressions; an empty
-// folder passes.
+// Replays the fuzzer's seeds and every input kept in fuzz/regressions through
+// the same loading, editing and saving as fuzz_rom.
 class TestFuzzRegressions : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
-    void everyInputLoads();
+    void everyInputKeepsThePromises_data();
+    void everyInputKeepsThePromises();
 };
+
+void TestFuzzRegressions::initTestCase()
+{
+    writePictureDefaults();
+}
 
 void TestFuzzRegressions::init()
 {
@@ -62,14 +59,25 @@ void TestFuzzRegressions::cleanup()
     setRomMessageHandler(nullptr);
 }
 
-void TestFuzzRegressions::everyInputLoads()
+void TestFuzzRegressions::everyInputKeepsThePromises_data()
 {
-    QVERIFY2(!QFINDTESTDATA("../fuzz/regressions").isEmpty(), "fuzz/regressions not found");
-    for (const QString &path : regressionInputs()) {
-        Rom rom(path);
-        const QString broken = brokenDecodingInvariant(rom);
-        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("input %1: %2").arg(path, broken)));
+    QTest::addColumn<QByteArray>("image");
+    for (const auto &[name, image] : fuzzSeeds())
+        QTest::addRow("seed %s", qPrintable(name)) << image;
+    const QString folder = QFINDTESTDATA("../fuzz/regressions");
+    QVERIFY2(!folder.isEmpty(), "fuzz/regressions not found");
+    for (const QFileInfo &input : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+        if (input.fileName() != QLatin1String("README"))
+            QTest::addRow("regression %s", qPrintable(input.fileName())) << readFile(input.filePath());
     }
+}
+
+void TestFuzzRegressions::everyInputKeepsThePromises()
+{
+    QFETCH(QByteArray, image);
+    const QString path = writeFile(TestEnvironment::path(QStringLiteral("input.bin")), image);
+    const QString broken = brokenEditingInvariant(path, TestEnvironment::path(QStringLiteral("saved.bin")));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 DORL_TEST_MAIN(TestFuzzRegressions)

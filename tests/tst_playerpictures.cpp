@@ -113,7 +113,9 @@ private slots:
     void teamWithoutPlayersKeepsItsTable();
     void fallbackKeys_data();
     void fallbackKeys();
-    void noDefaultsFileWritesZeros();
+    void unknownNamesWriteZeros();
+    void noPictureValuesLeaveTheTablesAlone_data();
+    void noPictureValuesLeaveTheTablesAlone();
     void positionsOutsideTheImageAreSkipped_data();
     void positionsOutsideTheImageAreSkipped();
     void setLongAndWordWritesOneEntry();
@@ -159,7 +161,8 @@ void TestPlayerPictures::defaultsFileLines()
     team.lines[0] = {0, -1, -1, -1, -1, -1, -1};
     RomBuilder builder;
     builder.teams({team});
-    DefaultsFile file(contents);
+    // A value for nobody, so that the operation also runs where the row gives none.
+    DefaultsFile file("Nobody,1\n" + contents);
     auto rom = load(builder.image());
     QCOMPARE(rom->teams[0]->players[0].name, QStringLiteral("J\u00F6rg Keeper"));
 
@@ -353,9 +356,10 @@ void TestPlayerPictures::fallbackKeys()
     QCOMPARE(rom->getLong(table + pictureEntrySize * e), expected);
 }
 
-void TestPlayerPictures::noDefaultsFileWritesZeros()
+void TestPlayerPictures::unknownNamesWriteZeros()
 {
     const RomBuilder builder = RomBuilder::demo();
+    DefaultsFile file("Nobody,1\n");
     auto rom = load(builder.image());
     QVERIFY(!rom->isModified());
 
@@ -377,6 +381,54 @@ void TestPlayerPictures::noDefaultsFileWritesZeros()
         for (int k = 0; k < n; ++k)
             QCOMPARE(indexes[k], k);
     }
+}
+
+void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("folder");
+    QTest::addRow("no defaults file") << QByteArray() << false;
+    QTest::addRow("a folder of that name") << QByteArray() << true;
+    QTest::addRow("empty file") << QByteArray("") << false;
+    QTest::addRow("only zeros") << QByteArray("Goalie Left,0\nDefault Right,0x0\nNobody\n") << false;
+}
+
+// Every table would start with the end marker: nothing may be written, and
+// the box names the folder the defaults were looked for in, not today's.
+void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, folder);
+    const QByteArray image = RomBuilder::demo().image();
+    QDir work(TestEnvironment::workDir());
+    QVERIFY(!folder || work.mkdir(QStringLiteral("PlayerCardsDefault.txt")));
+    std::unique_ptr<Rom> rom;
+    {
+        std::unique_ptr<DefaultsFile> file;
+        if (!contents.isNull())
+            file = std::make_unique<DefaultsFile>(contents);
+        rom = load(image);
+    }
+    QVERIFY(!folder || work.rmdir(QStringLiteral("PlayerCardsDefault.txt")));
+    QVERIFY(work.mkpath(QStringLiteral("elsewhere")));
+    QVERIFY(QDir::setCurrent(work.filePath(QStringLiteral("elsewhere"))));
+
+    int result = -1;
+    const QList<ModalAnswerer::Box> boxes = setPictures(*rom, &result);
+    QVERIFY(QDir::setCurrent(TestEnvironment::workDir()));
+
+    QCOMPARE(result, 0);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(boxes[0].title, QStringLiteral("Set Player Pictures"));
+    QCOMPARE(boxes[0].text, QStringLiteral("No pictures were set: no picture values were read from "
+                                           "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
+                                .arg(QDir::toNativeSeparators(work.absolutePath())));
+    QCOMPARE(boxes[0].parent, nullptr);
+    QVERIFY(!rom->isModified());
+    QByteArray expected = image;
+    expected.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));
+    QVERIFY(imageOf(*rom, QStringLiteral("saved.bin")) == expected);
 }
 
 void TestPlayerPictures::positionsOutsideTheImageAreSkipped_data()
@@ -408,6 +460,7 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
     QByteArray expected = builder.image();
     if (imageSize > 0)
         expected.truncate(imageSize);
+    DefaultsFile file("Nobody,1\n");
     auto rom = load(expected);
 
     QVERIFY(isConfirmation(setPictures(*rom)));
@@ -417,7 +470,7 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
     expected.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));
     for (int t : writtenTeams) {
         const int table = builder.pictureTableAddress(t);
-        QCOMPARE(rom->getLong(table), 0); // written, with no defaults file
+        QCOMPARE(rom->getLong(table), 0); // written, with no value for anyone in it
         expected.replace(table, 8 * pictureEntrySize, saved.mid(table, 8 * pictureEntrySize));
     }
     QCOMPARE(saved.size(), expected.size());

@@ -47,6 +47,8 @@ private slots:
     void settersWriteEveryCopyAndMarkModified_data();
     void settersWriteEveryCopyAndMarkModified();
     void writtenCountsReadBackAfterSaveAndReopen();
+    void settersWriteOnlyInsideTheImage_data();
+    void settersWriteOnlyInsideTheImage();
 };
 
 void TestSelectableCounts::regularSeasonCount_data()
@@ -196,6 +198,39 @@ void TestSelectableCounts::writtenCountsReadBackAfterSaveAndReopen()
     Rom reopened(saved);
     QCOMPARE(reopened.getSelectableTeamsRegularSeason(), 20);
     QCOMPARE(reopened.getSelectableTeamsPlayoffs(), 5);
+}
+
+void TestSelectableCounts::settersWriteOnlyInsideTheImage_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("modified");
+    QTest::addRow("image before every count byte") << 0x1000 << false;
+    QTest::addRow("image ends after the first playoff copy") << 0x17D38 << true;
+    QTest::addRow("image ends after the first regular-season copy") << 0xF7924 << true;
+    QTest::addRow("image ends just before the playoff count") << 0xF79E5 << true;
+}
+
+// A count byte beyond the end is not written: setting the counts never
+// grows the image, and writes nothing at all into one too short for them.
+void TestSelectableCounts::settersWriteOnlyInsideTheImage()
+{
+    QFETCH(int, size);
+    QFETCH(bool, modified);
+    auto rom = loadImage(RomBuilder().selectableCounts(12, 8).image().left(size));
+    QByteArray expected = imageOf(*rom, QStringLiteral("before.bin"));
+
+    rom->setSelectableTeamsRegularSeason(20);
+    rom->setSelectableTeamsPlayoffs(9);
+
+    QCOMPARE(rom->isModified(), modified);
+    const int written[] = {20, 20, 20, 20, 9, 8, 8};
+    for (int i = 0; i < 7; ++i) {
+        if (countOffsets[i] < size)
+            expected[countOffsets[i]] = char(written[i]);
+    }
+    const QByteArray after = imageOf(*rom, QStringLiteral("after.bin"));
+    QCOMPARE(after.size(), expected.size());
+    QVERIFY(after == expected);
 }
 
 DORL_TEST_MAIN(TestSelectableCounts)

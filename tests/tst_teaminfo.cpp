@@ -1,5 +1,6 @@
 #include "model/rom.h"
 #include "model/teaminfo.h"
+#include "support/decodinginvariants.h"
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
@@ -83,6 +84,35 @@ QString positionsOf(const TeamInfo &team)
     return positions;
 }
 
+int recordSize(const PlayerSpec &player)
+{
+    return 2 + int(player.name.size() + player.name.size() % 2) + 8;
+}
+
+// Everything decoded from a team record, index and rating aside, as text.
+QString decodedText(const TeamInfo &team)
+{
+    QStringList items = {QString::number(quint32(team.address)), team.city, team.abbreviation};
+    for (int value : team.goalies)
+        items << QString::number(value);
+    for (int value : team.strengths)
+        items << QString::number(value);
+    items << QString::number(team.numForwards) << QString::number(team.numDefensemen)
+          << QString::number(team.numGoalies);
+    for (const LineInfo &line : team.lines) {
+        for (int slot : line.playerIndexes)
+            items << QString::number(slot);
+    }
+    for (const PlayerInfo &player : team.players) {
+        items << QString::number(player.address) << QString::number(player.size) << player.position
+              << player.name << QString::number(player.number) << QString::number(player.card);
+        for (unsigned char attribute : player.attributes)
+            items << QString::number(attribute);
+    }
+    return items.join(QLatin1Char('|'));
+}
+
+
 } // namespace
 
 class TestTeamInfo : public QObject
@@ -110,6 +140,15 @@ private slots:
     void saveReadsRatingTablePointerAfresh();
     void recordPartlyBeyondTheEndLoads_data();
     void recordPartlyBeyondTheEndLoads();
+    void saveWritesOnlyInsideTheImage_data();
+    void saveWritesOnlyInsideTheImage();
+    void walkStopsAfter255Teams_data();
+    void walkStopsAfter255Teams();
+    void playerListStopsAfter255Players_data();
+    void playerListStopsAfter255Players();
+    void entriesOfOneRecordShareItsDecoding();
+    void recordOffsetsNeverOverflow_data();
+    void recordOffsetsNeverOverflow();
 };
 
 void TestTeamInfo::walkEndsAtFirstFailingEntry_data()
@@ -293,7 +332,8 @@ void TestTeamInfo::inconsistentNameBlockWarnsAndLoadingGoesOn()
             expectedTrace << QStringLiteral("%1 %2").arg(nameBlock - gaps[i]).arg(nameBlock);
     }
 
-    const int warnings = int(expectedTrace.size());
+    // One box per load, however many teams are off; each of them traces.
+    const int warnings = expectedTrace.isEmpty() ? 0 : 1;
     const Loaded loaded = load(builder.image(), warnings);
     QCOMPARE(loaded.boxes.size(), warnings);
     for (const ModalAnswerer::Box &box : loaded.boxes) {
@@ -477,6 +517,204 @@ void TestTeamInfo::recordPartlyBeyondTheEndLoads()
     QCOMPARE(team.abbreviation, QString());
     QVERIFY(!rom.isModified());
     QCOMPARE(imageOf(rom, QStringLiteral("after.bin")).size(), image.size());
+}
+
+void TestTeamInfo::saveWritesOnlyInsideTheImage_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("team");
+    QTest::addColumn<int>("ratingByte");    // where the rating lands; -1: nowhere
+    QTest::addColumn<int>("strengthBytes"); // how many of the three are written
+
+    RomBuilder builder;
+    builder.teams(threeTeams());
+    const QByteArray full = builder.image();
+    auto ratingTableAt = [&builder](quint32 table) {
+        return RomBuilder(builder).longValue(0xFE17C, table).image();
+    };
+    QTest::addRow("rating table inside") << full << 1 << RomBuilder::ratingTable + 1 << 3;
+    QTest::addRow("rating byte is the last one") << ratingTableAt(0xFFFFD) << 2 << 0xFFFFF << 3;
+    QTest::addRow("rating byte just past the end") << ratingTableAt(0xFFFFE) << 2 << -1 << 3;
+    QTest::addRow("rating table far past the end") << ratingTableAt(0x04000000) << 1 << -1 << 3;
+    // 32-bit arithmetic would wrap this offset round to byte 1 of the header.
+    QTest::addRow("rating offset past 4 GiB") << ratingTableAt(0xFFFFFFFF) << 2 << -1 << 3;
+    // The pointer's first half reads 0x000F, the rest would read as 0.
+    QTest::addRow("image ends inside the rating pointer") << full.left(0xFE17E) << 1 << -1 << 3;
+    QTest::addRow("image shorter than the rating pointer") << full.left(0x30000) << 2 << -1 << 3;
+    const int cut = 0x1000 - 0x4D;
+    QTest::addRow("record cut after its first strength byte")
+        << RomBuilder(0x1000).longValue(0x30E, cut).byte(cut + 7, 'R').byte(cut + 9, 'L')
+               .byte(cut + 11, 'P').image()
+        << 0 << -1 << 1;
+    QTest::addRow("record cut before its strengths")
+        << RomBuilder(0x1000).longValue(0x30E, 0xFF4).byte(0xFFB, 'R').byte(0xFFD, 'L')
+               .byte(0xFFF, 'P').image()
+        << 0 << -1 << 0;
+}
+
+// A team save writes only bytes inside the image; a write that it skips
+// neither grows the image nor counts as a change.
+void TestTeamInfo::saveWritesOnlyInsideTheImage()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(int, team);
+    QFETCH(int, ratingByte);
+    QFETCH(int, strengthBytes);
+
+    const Loaded loaded = load(image);
+    Rom &rom = *loaded.rom;
+    QByteArray expected = imageOf(rom, QStringLiteral("before.bin"));
+    TeamInfo &info = *rom.teams.at(team);
+    info.rating = 0x5A;
+    info.strengths = {1, 2, 3, 4, 5, 6};
+    info.save();
+
+    QCOMPARE(rom.isModified(), ratingByte >= 0 || strengthBytes > 0);
+    if (ratingByte >= 0)
+        expected[ratingByte] = char(0x5A);
+    expected.replace(info.address + 0x4C, strengthBytes, QByteArray::fromHex("123456").left(strengthBytes));
+    const QByteArray after = imageOf(rom, QStringLiteral("after.bin"));
+    QCOMPARE(after.size(), expected.size());
+    QVERIFY(after == expected);
+}
+
+void TestTeamInfo::walkStopsAfter255Teams_data()
+{
+    QTest::addColumn<int>("built");
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<bool>("stopped");
+    QTest::addRow("254 teams") << 254 << 254 << false;
+    QTest::addRow("255 teams") << 255 << 255 << true;
+    QTest::addRow("300 teams") << 300 << 255 << true;
+}
+
+// A selectable-team count is one byte: entry 255 is never examined.
+void TestTeamInfo::walkStopsAfter255Teams()
+{
+    QFETCH(int, built);
+    QFETCH(int, teams);
+    QFETCH(bool, stopped);
+
+    std::vector<TeamSpec> specs;
+    for (int i = 0; i < built; ++i)
+        specs.push_back(RomBuilder::team("City", "CTY", 1, 0, 1, 2 * i));
+    const Loaded loaded = load(RomBuilder().teams(specs).image());
+    QCOMPARE(loaded.rom->getNumTeams(), teams);
+    QCOMPARE(int(loaded.rom->teams.size()), teams);
+    const QStringList walked = loaded.trace.filter(QRegularExpression(QStringLiteral("^Team ")));
+    QCOMPARE(walked.size(), stopped ? teams : teams + 1);
+    QVERIFY(walked.last().startsWith(QStringLiteral("Team %1 ").arg(stopped ? teams - 1 : teams)));
+    QCOMPARE(loaded.trace.contains(QStringLiteral("Rom::loadTeams() stops after 255 teams")), stopped);
+}
+
+void TestTeamInfo::playerListStopsAfter255Players_data()
+{
+    QTest::addColumn<int>("defensemen");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("consistent");
+    QTest::addRow("300 defensemen") << 300 << 255 << true << false;
+    QTest::addRow("255 players, then the terminator") << 241 << 255 << true << true;
+    QTest::addRow("254 players") << 240 << 254 << false << true;
+}
+
+// Two goalies and twelve forwards before the defensemen; the list ends after
+// 255 players, and where the next record starts stands for the terminator.
+void TestTeamInfo::playerListStopsAfter255Players()
+{
+    QFETCH(int, defensemen);
+    QFETCH(int, players);
+    QFETCH(bool, stopped);
+    QFETCH(bool, consistent);
+
+    const TeamSpec spec = RomBuilder::team("Boston", "BOS", 2, 12, defensemen);
+    RomBuilder builder;
+    builder.teams({spec});
+    const Loaded loaded = load(builder.image(), consistent ? 0 : 1);
+
+    const TeamInfo &team = *loaded.rom->teams[0];
+    QCOMPARE(int(team.players.size()), players);
+    QCOMPARE(team.numDefensemen, players - 14);
+    QCOMPARE(positionsOf(team), "GG" + QString(12, 'F') + QString(players - 14, 'D'));
+    QCOMPARE(team.players.back().name, QString::fromLatin1(spec.players[players - 1].name));
+    QCOMPARE(loaded.trace.contains(
+                 QStringLiteral("TeamInfo::TeamInfo(..) stops the player list after 255 players")),
+             stopped);
+    int end = builder.teamAddress(0) + wordAt(builder.image(), builder.teamAddress(0));
+    for (int k = 0; k < players; ++k)
+        end += recordSize(spec.players[k]);
+    const int nameBlock = team.address + wordAt(builder.image(), team.address + 4);
+    QCOMPARE(loaded.boxes.size(), consistent ? 0 : 1);
+    QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^\\d+ \\d+$"))),
+             consistent ? QStringList() : QStringList{QStringLiteral("%1 %2").arg(end + 2).arg(nameBlock)});
+    QCOMPARE(team.city, QStringLiteral("Boston"));
+}
+
+// Entries 0, 2 and 3 name one record, whose name block is off; entry 1
+// another. The copies must be what decoding each entry on its own gives.
+void TestTeamInfo::entriesOfOneRecordShareItsDecoding()
+{
+    std::vector<TeamSpec> specs = {RomBuilder::team("Boston", "BOS", 2, 3, 2, 0),
+                                   RomBuilder::team("Anaheim", "ANH", 1, 2, 3, 10)};
+    specs[0].nameBlockGap = 4;
+    RomBuilder builder;
+    builder.teams(specs);
+    const int shared = builder.teamAddress(0);
+    builder.longValue(0x30E + 8, shared).longValue(0x30E + 12, shared).longValue(0x30E + 16, 0);
+    for (int i = 0; i < 4; ++i)
+        builder.byte(RomBuilder::ratingTable + i, 10 + i);
+    QFile cards(TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")));
+    QVERIFY(cards.open(QIODevice::WriteOnly));
+    cards.write(specs[0].players[1].name + ",2B\n");
+    cards.close();
+    const Loaded loaded = load(builder.image(), 1);
+    QVERIFY(cards.remove());
+
+    Rom &rom = *loaded.rom;
+    QCOMPARE(brokenDecodingInvariant(rom), QString());
+    QCOMPARE(int(rom.teams.size()), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(rom.teams[i]->index, i);
+        QCOMPARE(rom.teams[i]->rating, 10 + i);
+    }
+    QCOMPARE(rom.teams[0]->players[1].card, 0x2B);
+    QCOMPARE(decodedText(*rom.teams[2]), decodedText(*rom.teams[0]));
+    QCOMPARE(decodedText(*rom.teams[3]), decodedText(*rom.teams[0]));
+    QCOMPARE(rom.teams[1]->city, QStringLiteral("Anaheim"));
+    QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^\\d+ \\d+$"))).size(), 3);
+    QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^TeamInfo::TeamInfo"))).size(), 4);
+    QCOMPARE(loaded.boxes.size(), 1);
+}
+
+void TestTeamInfo::recordOffsetsNeverOverflow_data()
+{
+    QTest::addColumn<quint32>("address");
+    QTest::addRow("8 bytes below 2 GiB") << 0x7FFFFFF8u;
+    QTest::addRow("16 bytes below 4 GiB") << 0xFFFFFFF0u;
+}
+
+// Records this high exist only in images of 2 GiB or more; a small image
+// drives the same offset arithmetic. Everything then lies beyond the end,
+// and nothing may wrap round into the header.
+void TestTeamInfo::recordOffsetsNeverOverflow()
+{
+    QFETCH(quint32, address);
+    QByteArray image(0x1000, '\x11');
+    const Loaded loaded = load(image);
+    Rom &rom = *loaded.rom;
+    TraceCapture quiet;
+    ModalAnswerer closesAnyBox;
+    TeamInfo team(&rom, int(address), 0);
+
+    QCOMPARE(team.strengths, (std::array<int, 6>{}));
+    QCOMPARE(team.numForwards + team.numGoalies + team.numDefensemen, 0);
+    QCOMPARE(team.lines[0].getSlot(0), -1);
+    QCOMPARE(team.city, QString());
+    team.strengths = {1, 2, 3, 4, 5, 6};
+    team.save();
+    QVERIFY(!rom.isModified());
+    image.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));
+    QVERIFY(imageOf(rom, QStringLiteral("after.bin")) == image);
 }
 
 DORL_TEST_MAIN(TestTeamInfo)

@@ -8,6 +8,7 @@
 #include "windows/teams.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -145,6 +146,9 @@ private slots:
     void unshowableValueIsKeptUntilChanged();
     void applyRunsThroughTheBaseSlot_data();
     void applyRunsThroughTheBaseSlot();
+    void editOfOneRecordSurvivesItsOtherRow_data();
+    void editOfOneRecordSurvivesItsOtherRow();
+    void applyNeverGrowsTheImage();
 };
 
 void TestTeams::tableShowsEveryTeam()
@@ -393,6 +397,47 @@ void TestTeams::applyRunsThroughTheBaseSlot()
     }
     QCOMPARE(rom->teams[0]->rating, 64);
     QVERIFY(rom->isModified());
+}
+
+void TestTeams::editOfOneRecordSurvivesItsOtherRow_data()
+{
+    QTest::addColumn<int>("editedRow");
+    QTest::addRow("edit in the first row") << 0;
+    QTest::addRow("edit in the second row") << 1;
+}
+
+// Table entries 0 and 1 name one team record, so two rows show it.
+void TestTeams::editOfOneRecordSurvivesItsOtherRow()
+{
+    QFETCH(int, editedRow);
+    RomBuilder builder;
+    builder.teams({teamWith(offense, 3)});
+    builder.longValue(0x30E + 4, builder.teamAddress(0)).longValue(0x30E + 8, 0);
+    auto rom = std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(imageName)));
+    Teams window(rom.get(), nullptr);
+    QCOMPARE(tableOf(window)->rowCount(), 2);
+
+    choose(window, editedRow, offense, 6);
+    window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+
+    QCOMPARE(cell(window, editedRow, offense)->styleSheet(), plain(cell(window, editedRow, offense)));
+    QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
+}
+
+// The rating table's pointer names a place far past the end of the image.
+void TestTeams::applyNeverGrowsTheImage()
+{
+    RomBuilder builder;
+    builder.teams({teamWith(offense, 3)}).longValue(0xFE17C, 0x04000000);
+    auto rom = std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(imageName)));
+    Teams window(rom.get(), nullptr);
+
+    choose(window, 0, offense, 6);
+    window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+
+    QVERIFY(rom->isModified());
+    QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
+    QCOMPARE(QFileInfo(TestEnvironment::path(imageName)).size(), qint64(builder.image().size()));
 }
 
 DORL_TEST_MAIN(TestTeams)

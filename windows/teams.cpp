@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -113,34 +114,72 @@ void Teams::addStrength(int row, int strength, int value)
         keepStoredValue(box, &QComboBox::currentIndexChanged, value);
 }
 
+// Two rows can show one team record. Rows without an edit go first, so an
+// unedited row never writes its old values over an edit of the same record.
 void Teams::apply()
 {
+    std::vector<int> edited;
     for (int row = 0; row < rom->getNumTeams(); ++row) {
-        TeamInfo &team = *rom->teams[row];
-        team.rating = appliedRating(row);
-        for (int k = 0; k < strengthCount; ++k)
-            team.strengths[k] = appliedStrength(row, k);
-        team.save();
+        if (rowEdited(row))
+            edited.push_back(row);
+        else
+            applyRow(row);
+    }
+    for (int row : edited)
+        applyRow(row);
+}
+
+bool Teams::rowEdited(int row) const
+{
+    const TeamInfo &team = *rom->teams[row];
+    bool edited = ratingToApply(row) != team.rating;
+    for (int k = 0; k < strengthCount; ++k)
+        edited = edited || strengthToApply(row, k) != team.strengths[k];
+    return edited;
+}
+
+void Teams::applyRow(int row)
+{
+    TeamInfo &team = *rom->teams[row];
+    team.rating = ratingToApply(row);
+    for (int k = 0; k < strengthCount; ++k)
+        team.strengths[k] = strengthToApply(row, k);
+    commitShownValues(row);
+    team.save();
+}
+
+// A cell that keeps a stored value it cannot show is left as it is.
+void Teams::commitShownValues(int row)
+{
+    if (!keptValues.contains(ratingBox(row)))
+        ratingBox(row)->commitCurrentValue();
+    for (int k = 0; k < strengthCount; ++k) {
+        if (!keptValues.contains(strengthBox(row, k)))
+            strengthBox(row, k)->commitCurrentIndex();
     }
 }
 
-int Teams::appliedRating(int row)
+// What Apply stores for a cell: the stored value kept for it, or its own.
+int Teams::ratingToApply(int row) const
 {
-    auto *box = qobject_cast<DorlSpinBox *>(ui->table->cellWidget(row, ratingColumn));
-    if (const auto kept = keptValues.constFind(box); kept != keptValues.cend())
-        return *kept;
-    box->commitCurrentValue();
-    return box->value();
+    const DorlSpinBox *box = ratingBox(row);
+    return keptValues.value(box, box->value());
 }
 
-int Teams::appliedStrength(int row, int strength)
+int Teams::strengthToApply(int row, int strength) const
 {
-    auto *box = qobject_cast<DorlComboBox *>(
-        ui->table->cellWidget(row, firstStrengthColumn + strength));
-    if (const auto kept = keptValues.constFind(box); kept != keptValues.cend())
-        return *kept;
-    box->commitCurrentIndex();
-    return strengthColumns[strength].map(box->currentIndex());
+    const DorlComboBox *box = strengthBox(row, strength);
+    return keptValues.value(box, strengthColumns[strength].map(box->currentIndex()));
+}
+
+DorlSpinBox *Teams::ratingBox(int row) const
+{
+    return qobject_cast<DorlSpinBox *>(ui->table->cellWidget(row, ratingColumn));
+}
+
+DorlComboBox *Teams::strengthBox(int row, int strength) const
+{
+    return qobject_cast<DorlComboBox *>(ui->table->cellWidget(row, firstStrengthColumn + strength));
 }
 
 void Teams::help()

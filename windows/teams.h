@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+class DorlComboBox;
+class DorlSpinBox;
 class TeamInfo;
 class Ui_Teams;
 
@@ -32,8 +34,13 @@ private:
     void addStrength(int row, int strength, int value);
     template <typename Cell, typename Signal>
     void keepStoredValue(Cell *cell, Signal changed, int value);
-    int appliedRating(int row);
-    int appliedStrength(int row, int strength);
+    bool rowEdited(int row) const;
+    void applyRow(int row);
+    void commitShownValues(int row);
+    int ratingToApply(int row) const;
+    int strengthToApply(int row, int strength) const;
+    DorlSpinBox *ratingBox(int row) const;
+    DorlComboBox *strengthBox(int row, int strength) const;
 
     Ui_Teams *ui;
     // Stored values that their cell cannot show, by cell, until the user
