@@ -418,9 +418,16 @@ void TestTeams::editOfOneRecordSurvivesItsOtherRow()
     QCOMPARE(tableOf(window)->rowCount(), 2);
 
     choose(window, editedRow, offense, 6);
-    window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+    QPushButton *apply = window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply);
+    apply->click();
 
     QCOMPARE(cell(window, editedRow, offense)->styleSheet(), plain(cell(window, editedRow, offense)));
+    QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
+    // The other row now shows the stored value, so a second Apply keeps it.
+    const int otherRow = 1 - editedRow;
+    QCOMPARE(strengthCell(window, otherRow, offense)->currentIndex(), 6);
+    QCOMPARE(cell(window, otherRow, offense)->styleSheet(), plain(cell(window, otherRow, offense)));
+    apply->click();
     QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
 }
 

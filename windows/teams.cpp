@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <iterator>
+#include <map>
 #include <vector>
 
 namespace {
@@ -109,24 +110,51 @@ void Teams::addStrength(int row, int strength, int value)
     for (int i = 0; i < column.count; ++i)
         box->addItem(QString::fromLatin1(column.items[i]));
     ui->table->setCellWidget(row, firstStrengthColumn + strength, box);
+    showStoredStrength(box, strength, value);
+}
+
+void Teams::showStoredStrength(DorlComboBox *box, int strength, int value)
+{
+    const StrengthColumn &column = strengthColumns[strength];
     box->setOriginalIndex(column.map(value));
     if (!column.lists(value))
         keepStoredValue(box, &QComboBox::currentIndexChanged, value);
 }
 
 // Two rows can show one team record. Rows without an edit go first, so an
-// unedited row never writes its old values over an edit of the same record.
+// unedited row never writes its old values over an edit of the same record;
+// afterwards every row of a record shows what was stored for it, so the next
+// Apply cannot write old values back either.
 void Teams::apply()
 {
     std::vector<int> edited;
+    std::map<int, int> lastRowOfRecord;
+    auto applyAndNote = [&](int row) {
+        applyRow(row);
+        lastRowOfRecord[rom->teams[row]->address] = row;
+    };
     for (int row = 0; row < rom->getNumTeams(); ++row) {
         if (rowEdited(row))
             edited.push_back(row);
         else
-            applyRow(row);
+            applyAndNote(row);
     }
     for (int row : edited)
-        applyRow(row);
+        applyAndNote(row);
+    for (int row = 0; row < rom->getNumTeams(); ++row)
+        showStrengthsOf(row, *rom->teams[lastRowOfRecord[rom->teams[row]->address]]);
+}
+
+// The strengths live in the team record; the rating is the row's own.
+void Teams::showStrengthsOf(int row, const TeamInfo &stored)
+{
+    TeamInfo &team = *rom->teams[row];
+    for (int k = 0; k < strengthCount; ++k) {
+        if (team.strengths[k] == stored.strengths[k])
+            continue;
+        team.strengths[k] = stored.strengths[k];
+        showStoredStrength(strengthBox(row, k), k, stored.strengths[k]);
+    }
 }
 
 bool Teams::rowEdited(int row) const

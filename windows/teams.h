@@ -32,10 +32,12 @@ private:
     void fillRow(int row, const TeamInfo &team);
     void addRating(int row, int rating);
     void addStrength(int row, int strength, int value);
+    void showStoredStrength(DorlComboBox *box, int strength, int value);
     template <typename Cell, typename Signal>
     void keepStoredValue(Cell *cell, Signal changed, int value);
     bool rowEdited(int row) const;
     void applyRow(int row);
+    void showStrengthsOf(int row, const TeamInfo &stored);
     void commitShownValues(int row);
     int ratingToApply(int row) const;
     int strengthToApply(int row, int strength) const;
