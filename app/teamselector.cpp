@@ -2,8 +2,7 @@
 
 #include <QAbstractItemView>
 
-TeamSelector::TeamSelector(QWidget *parent)
-    : QComboBox(parent)
+TeamSelector::TeamSelector(QWidget *parent) : QComboBox(parent)
 {
     // Fusion's pop-up ignores the item limit unless it is a plain list. Set
     // before anything makes the list: a list made for Fusion's own pop-up

@@ -107,10 +107,11 @@ int load(const QString &path, bool silent)
     for (const TeamInfo *team : rom.teams)
         players += long(team->players.size());
     const TeamInfo *first = rom.teams.empty() ? nullptr : rom.teams.front();
-    std::printf("teams %d players %ld boxes %d load %lld ms peak %ld KiB; first team %s %s offense %d\n",
-                rom.getNumTeams(), players, boxes, elapsed, peakRssKiB(),
-                first ? qPrintable(first->city) : "-", first ? qPrintable(first->abbreviation) : "-",
-                first ? first->strengths[0] : -1);
+    std::printf(
+        "teams %d players %ld boxes %d load %lld ms peak %ld KiB; first team %s %s offense %d\n",
+        rom.getNumTeams(), players, boxes, elapsed, peakRssKiB(),
+        first ? qPrintable(first->city) : "-", first ? qPrintable(first->abbreviation) : "-",
+        first ? first->strengths[0] : -1);
     return rom.isValid() ? 0 : 1;
 }
 

@@ -109,9 +109,8 @@ void BenchTeams::buildTable_data()
 {
     QTest::addColumn<Builder>("build");
 
-    QTest::addRow("Teams window") << Builder([](Rom &rom) {
-        return std::unique_ptr<QWidget>(new Teams(&rom, nullptr));
-    });
+    QTest::addRow("Teams window") << Builder(
+        [](Rom &rom) { return std::unique_ptr<QWidget>(new Teams(&rom, nullptr)); });
     QTest::addRow("plain Qt widgets") << Builder(buildPlainTable);
 }
 

@@ -16,9 +16,7 @@
 namespace {
 
 // An input can make the model show its boxes; they are dropped here.
-void dropMessage(QMessageBox::Icon, const QString &, const QString &)
-{
-}
+void dropMessage(QMessageBox::Icon, const QString &, const QString &) {}
 
 void dropTrace(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -59,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString input = scratchPath(QStringLiteral("input.bin"));
     QFile file(input);
     require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "input file opens");
-    require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size), "input written");
+    require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size),
+            "input written");
     file.close();
 
     const QString broken = brokenEditingInvariant(input, scratchPath(QStringLiteral("saved.bin")));

@@ -5,7 +5,7 @@
 namespace {
 const int slotCount = 7;
 const int recordSize = 8;
-}
+} // namespace
 
 LineInfo::LineInfo() = default;
 

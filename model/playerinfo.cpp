@@ -4,10 +4,7 @@
 
 #include <QDebug>
 
-PlayerInfo::PlayerInfo()
-    : address(0), size(0), number(0), card(0)
-{
-}
+PlayerInfo::PlayerInfo() : address(0), size(0), number(0), card(0) {}
 
 int PlayerInfo::read(Rom *rom, qint64 pos)
 {

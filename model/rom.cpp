@@ -61,9 +61,10 @@ quint32 parseHexValue(const QByteArray &text)
 
 void warnInconsistentRom()
 {
-    showRomMessage(QMessageBox::Warning, QStringLiteral("DORL - ROM inconsistency"),
-                   QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
-                                  "Please open it in TULK and save it to fix the problem."));
+    showRomMessage(
+        QMessageBox::Warning, QStringLiteral("DORL - ROM inconsistency"),
+        QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
+                       "Please open it in TULK and save it to fix the problem."));
 }
 
 QString fallbackKey(const PlayerInfo &player, bool starter)
@@ -484,7 +485,8 @@ void Rom::setTeamPictures(int team, qint64 tablePointers)
 {
     const qint64 pointer = tablePointers + 4LL * team;
     if (!contains(pointer, 4)) {
-        qDebug() << "--osTeam--" << "pointer of team" << team << "outside the image, skipped";
+        qDebug() << "--osTeam--"
+                 << "pointer of team" << team << "outside the image, skipped";
         return;
     }
     qint64 b = quint32(getLong(pointer));
@@ -500,12 +502,15 @@ void Rom::setTeamPictures(int team, qint64 tablePointers)
             value = playerCards[fallbackKey(player, starter)];
         b += setLongAndWord(b, index, value);
         ++j;
-        qDebug() << j << " - @" << hexText(quint32(b)).constData() << hexText(quint32(value)).constData() << player.name;
+        qDebug() << j << " - @" << hexText(quint32(b)).constData()
+                 << hexText(quint32(value)).constData() << player.name;
     };
     auto tableEnds = [&]() {
         if (contains(b, 6))
             return getLong(b) == 0;
-        qDebug() << "--osTeam--" << "table of team" << team << "runs outside the image at" << hexText(quint32(b)).constData();
+        qDebug() << "--osTeam--"
+                 << "table of team" << team << "runs outside the image at"
+                 << hexText(quint32(b)).constData();
         return true;
     };
 

@@ -6,7 +6,8 @@
 
 // The model's own message boxes (shown without a parent window) go through
 // here, so a harness that loads thousands of images can count them instead.
-using RomMessageHandler = void (*)(QMessageBox::Icon icon, const QString &title, const QString &text);
+using RomMessageHandler = void (*)(QMessageBox::Icon icon, const QString &title,
+                                   const QString &text);
 
 void showRomMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 // Passing nullptr restores the real message box.

@@ -19,8 +19,7 @@ const int maxPlayers = 255;
 
 TeamInfo::TeamInfo(Rom *rom, int address, int index)
     : rom(rom), address(address), index(index), rating(0), numForwards(0), numDefensemen(0),
-      numGoalies(0), goalies{}, strengths{}, nameBlock(0), expectedNameBlock(0),
-      sameRecord(nullptr)
+      numGoalies(0), goalies{}, strengths{}, nameBlock(0), expectedNameBlock(0), sameRecord(nullptr)
 {
     rating = rom->getByte(ratingOffset());
     const qint64 playerList = at(rom->getWord(at(0)));
@@ -50,8 +49,7 @@ TeamInfo::TeamInfo(Rom *rom, int address, int index)
     traceDecoded();
 }
 
-TeamInfo::TeamInfo(const TeamInfo &sameRecord, int index)
-    : TeamInfo(sameRecord)
+TeamInfo::TeamInfo(const TeamInfo &sameRecord, int index) : TeamInfo(sameRecord)
 {
     this->index = index;
     this->sameRecord = &sameRecord;
@@ -123,8 +121,9 @@ void TeamInfo::traceDecoded() const
 {
     if (!isConsistent())
         qDebug() << expectedNameBlock << nameBlock;
-    qDebug() << "TeamInfo::TeamInfo(..)" << "City:" << city << "Abbr:" << abbreviation << numForwards
-             << numDefensemen << numGoalies;
+    qDebug() << "TeamInfo::TeamInfo(..)"
+             << "City:" << city << "Abbr:" << abbreviation << numForwards << numDefensemen
+             << numGoalies;
 }
 
 // Writes only where the bytes lie inside the image: a rating table or a

@@ -100,8 +100,8 @@ bool moveSelectorNearTheMiddle(MainWindow &window, bool aboveTheMiddle)
 {
     QComboBox *selector = teamSelector(window);
     const int rowHeight = selector->view()->sizeHintForRow(0);
-    const int middle = QGuiApplication::primaryScreen()->availableGeometry().center().y()
-                       - selector->height() / 2;
+    const int middle =
+        QGuiApplication::primaryScreen()->availableGeometry().center().y() - selector->height() / 2;
     const int top = middle + (aboveTheMiddle ? -rowHeight : rowHeight);
     window.move(window.x(), window.y() + top - selector->mapToGlobal(QPoint(0, 0)).y());
     return QTest::qWaitFor([&] { return selector->mapToGlobal(QPoint(0, 0)).y() == top; });
@@ -140,8 +140,8 @@ void TestEditingArea::init()
 void TestEditingArea::ctrlWClosesTheRomWhicheverWindowHasTheFocus_data()
 {
     QTest::addColumn<QString>("title");
-    for (const char *title : {"Selectable Teams", "Teams", "Players", "Lines",
-                              "Set Player Pictures", "ROM Name"})
+    for (const char *title :
+         {"Selectable Teams", "Teams", "Players", "Lines", "Set Player Pictures", "ROM Name"})
         QTest::addRow("%s", title) << QString::fromLatin1(title);
 }
 

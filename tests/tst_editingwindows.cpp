@@ -67,7 +67,8 @@ public:
 
 std::unique_ptr<Rom> openImage(const RomBuilder &builder)
 {
-    return std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("image.bin"))));
+    return std::make_unique<Rom>(
+        builder.writeTo(TestEnvironment::path(QStringLiteral("image.bin"))));
 }
 
 template <typename Window>
@@ -234,21 +235,28 @@ QByteArrayList slotSignatures(const QWidget *window)
 
 WindowCase baseCase()
 {
-    return {[] { return std::unique_ptr<Rom>(); }, [](Rom *) -> QWidget * { return new BaseWindow; },
-            noEdit, {}};
+    return {[] { return std::unique_ptr<Rom>(); },
+            [](Rom *) -> QWidget * { return new BaseWindow; },
+            noEdit,
+            {}};
 }
 
 WindowCase selectableTeamsCase()
 {
     RomBuilder builder;
-    builder.teams({RomBuilder::team("Aston", "AST", 2, 2, 2, 0), RomBuilder::team("Brent", "BRE", 2, 2, 2, 6),
-                   RomBuilder::team("Corby", "COR", 2, 2, 2, 12), RomBuilder::team("Derby", "DER", 2, 2, 2, 18)})
+    builder
+        .teams({RomBuilder::team("Aston", "AST", 2, 2, 2, 0),
+                RomBuilder::team("Brent", "BRE", 2, 2, 2, 6),
+                RomBuilder::team("Corby", "COR", 2, 2, 2, 12),
+                RomBuilder::team("Derby", "DER", 2, 2, 2, 18)})
         .selectableCounts(3, 2);
     auto edit = [](QWidget *window) {
         pick(window, QStringLiteral("cmbRegSsn"), 0);
         pick(window, QStringLiteral("cmbPlayoffs"), 3);
     };
-    return {[builder] { return openImage(builder); }, create<SelectableTeams>, edit,
+    return {[builder] { return openImage(builder); },
+            create<SelectableTeams>,
+            edit,
             {"groupBox: Selectable Teams", "label: Regular Season", "label_3: Playoffs",
              "cmbRegSsn: 1 - Aston (yellow)", "cmbPlayoffs: 4 - Derby (yellow)"}};
 }
@@ -265,18 +273,24 @@ WindowCase teamsCase()
         typeInto(table->cellWidget(0, 2), QStringLiteral("51"));
         static_cast<QComboBox *>(table->cellWidget(0, 8))->setCurrentIndex(0);
     };
-    return {[builder] { return openImage(builder); }, create<Teams>, edit,
+    return {[builder] { return openImage(builder); },
+            create<Teams>,
+            edit,
             {"table columns: City|Abbr|Rating|Offense|Defense|PP|PK|Home|Away",
-             "table row 0: Boston|BOS|51 (yellow)|3|4|1 - Average|1 - Average|1 - Average|3 - Brutal (yellow)"}};
+             "table row 0: Boston|BOS|51 (yellow)|3|4|1 - Average|1 - Average|1 - Average|3 - "
+             "Brutal (yellow)"}};
 }
 
 WindowCase romNameCase()
 {
     const RomBuilder builder = RomBuilder(0x1000).romName("NHL");
     auto edit = [](QWidget *window) {
-        typeInto(window->findChild<QLineEdit *>(QStringLiteral("lneName")), QStringLiteral("NHL 95"));
+        typeInto(window->findChild<QLineEdit *>(QStringLiteral("lneName")),
+                 QStringLiteral("NHL 95"));
     };
-    return {[builder] { return openImage(builder); }, create<RomNameWindow>, edit,
+    return {[builder] { return openImage(builder); },
+            create<RomNameWindow>,
+            edit,
             {"groupBox: ROM Name", "label: Name", "lneName: NHL 95 (yellow)"}};
 }
 
@@ -285,8 +299,9 @@ WindowCase playersCase()
 {
     const TeamSpec team = RomBuilder::team("Small", "SML", 1, 1, 1, 40);
     auto open = [team] {
-        const QString cards = writeFile(TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")),
-                                        team.players[0].name + ",1A\n");
+        const QString cards =
+            writeFile(TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")),
+                      team.players[0].name + ",1A\n");
         RomBuilder builder;
         builder.teams({team});
         auto rom = openImage(builder);
@@ -294,7 +309,9 @@ WindowCase playersCase()
             qFatal("cannot remove the picture file");
         return rom;
     };
-    return {open, create<PlayersWindow>, noEdit,
+    return {open,
+            create<PlayersWindow>,
+            noEdit,
             {"table columns: Name|Pos|#|Hand|Image", "table row 0: Alex Villey|G|1|0|1a",
              "table row 1: Hank Holley|F|8|1|0", "table row 2: Owen Dreley|D|15|0|0"}};
 }
@@ -325,7 +342,9 @@ WindowCase playerPicturesCase()
 {
     RomBuilder builder;
     builder.teams({RomBuilder::team("Testville", "TST", 2, 4, 2)});
-    return {[builder] { return openImage(builder); }, create<PlayerPicturesWindow>, noEdit,
+    return {[builder] { return openImage(builder); },
+            create<PlayerPicturesWindow>,
+            noEdit,
             {"groupBox: Set Player Pictures", "btnSetPlayerPictures: Set Player Pictures"}};
 }
 
@@ -416,12 +435,18 @@ void TestEditingWindows::languageChangeSetsFormTexts_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("formTitle");
 
-    QTest::addRow("Selectable Teams") << selectableTeamsCase() << "Selectable Teams" << "Form";
-    QTest::addRow("Teams") << teamsCase() << "Teams" << "Form";
-    QTest::addRow("ROM Name") << romNameCase() << "ROM Name" << "Form";
-    QTest::addRow("Players") << playersCase() << "Players" << "Dialog";
-    QTest::addRow("Lines") << linesCase() << "Lines" << "Dialog";
-    QTest::addRow("Set Player Pictures") << playerPicturesCase() << "Set Player Pictures" << "Dialog";
+    QTest::addRow("Selectable Teams") << selectableTeamsCase() << "Selectable Teams"
+                                      << "Form";
+    QTest::addRow("Teams") << teamsCase() << "Teams"
+                           << "Form";
+    QTest::addRow("ROM Name") << romNameCase() << "ROM Name"
+                              << "Form";
+    QTest::addRow("Players") << playersCase() << "Players"
+                             << "Dialog";
+    QTest::addRow("Lines") << linesCase() << "Lines"
+                           << "Dialog";
+    QTest::addRow("Set Player Pictures") << playerPicturesCase() << "Set Player Pictures"
+                                         << "Dialog";
 }
 
 // The title becomes the form's own; the form's other texts are set again and
@@ -466,13 +491,14 @@ void TestEditingWindows::helpShowsItsTextAndChangesNothing_data()
            "Teams after the team you select will not be selectable.  NOTE: You must use TULK to "
            "change the playoff matchups so the teams you don't want to appear don't appear as the "
            "away team.";
-    QTest::addRow("Teams")
-        << teamsCase() << true << applyAndHelp << "Teams"
-        << "You can change the offense/defense/powerplay/penaltykill/home/away strengths of the teams.";
+    QTest::addRow("Teams") << teamsCase() << true << applyAndHelp << "Teams"
+                           << "You can change the offense/defense/powerplay/penaltykill/home/away "
+                              "strengths of the teams.";
     QTest::addRow("ROM Name")
         << romNameCase() << true << applyAndHelp << "ROM Name"
         << "You can change the name of the ROM as it appears in the emulator title bar.";
-    QTest::addRow("Players") << playersCase() << false << helpAndTeam << "DORL - Players" << nothingToDo;
+    QTest::addRow("Players") << playersCase() << false << helpAndTeam << "DORL - Players"
+                             << nothingToDo;
     QTest::addRow("Lines") << linesCase() << false << helpAndTeam << "DORL - Lines" << nothingToDo;
 }
 

@@ -93,7 +93,7 @@ void TestEndToEnd::openingShowsTheSixWindowsAndTheTeams()
 
     const QList<QMdiSubWindow *> frames = documentArea(window)->subWindowList();
     QCOMPARE(frames.size(), 6);
-    const QStringList titles = {"Selectable Teams", "Teams", "Players", "Lines",
+    const QStringList titles = {"Selectable Teams",    "Teams",   "Players", "Lines",
                                 "Set Player Pictures", "ROM Name"};
     for (int i = 0; i < frames.size(); ++i) {
         QCOMPARE(frames[i]->widget()->windowTitle(), titles[i]);

@@ -68,7 +68,8 @@ void TestFuzzRegressions::everyInputKeepsThePromises_data()
     QVERIFY2(!folder.isEmpty(), "fuzz/regressions not found");
     for (const QFileInfo &input : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
         if (input.fileName() != QLatin1String("README"))
-            QTest::addRow("regression %s", qPrintable(input.fileName())) << readFile(input.filePath());
+            QTest::addRow("regression %s", qPrintable(input.fileName()))
+                << readFile(input.filePath());
     }
 }
 
@@ -76,7 +77,8 @@ void TestFuzzRegressions::everyInputKeepsThePromises()
 {
     QFETCH(QByteArray, image);
     const QString path = writeFile(TestEnvironment::path(QStringLiteral("input.bin")), image);
-    const QString broken = brokenEditingInvariant(path, TestEnvironment::path(QStringLiteral("saved.bin")));
+    const QString broken =
+        brokenEditingInvariant(path, TestEnvironment::path(QStringLiteral("saved.bin")));
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 

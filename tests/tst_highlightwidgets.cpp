@@ -37,7 +37,9 @@ Probe comboProbe()
     probe.setReference = [box](const QString &v) { box->setOriginalIndex(v.toInt()); };
     probe.commit = [box] { box->commitCurrentIndex(); };
     probe.setter = [box](const QString &v) { box->setCurrentIndex(v.toInt()); };
-    probe.edit = [box](const QString &v) { static_cast<QComboBox *>(box)->setCurrentIndex(v.toInt()); };
+    probe.edit = [box](const QString &v) {
+        static_cast<QComboBox *>(box)->setCurrentIndex(v.toInt());
+    };
     probe.shown = [box] { return QString::number(box->currentIndex()); };
     return probe;
 }
@@ -234,106 +236,130 @@ void TestHighlightWidgets::highlightRules_data()
 
     for (const Member &m : family) {
         const char *name = m.className;
-        QTest::addRow("%s: no reference, no change of style", name) << name << Steps{
-            {Action::None, "", m.built},
-            {Action::Edit, m.b, m.built},
-            {Action::Setter, m.a, m.built},
-            {Action::Setter, m.a, m.built},
-            {Action::Edit, m.a, m.built},
-        };
-        QTest::addRow("%s: reference already shown", name) << name << Steps{
-            {Action::Setter, m.a, m.built},
-            {Action::SetReference, m.a, Sheet::Plain, m.a},
-        };
-        QTest::addRow("%s: yellow while different", name) << name << Steps{
-            {Action::SetReference, m.a, Sheet::Plain, m.a},
-            {Action::Edit, m.b, Sheet::Yellow},
-            {Action::Edit, m.a, Sheet::Plain},
-            {Action::Setter, m.b, Sheet::Yellow, m.b},
-            {Action::Setter, m.a, Sheet::Plain, m.a},
-        };
-        QTest::addRow("%s: setter without change of value", name) << name << Steps{
-            {Action::SetReference, m.a, Sheet::Plain},
-            {Action::Setter, m.a, Sheet::Plain},
-            {Action::Edit, m.b, Sheet::Yellow},
-            {Action::Setter, m.b, Sheet::Yellow},
-        };
-        QTest::addRow("%s: new reference over an edit", name) << name << Steps{
-            {Action::SetReference, m.a, Sheet::Plain},
-            {Action::Edit, m.b, Sheet::Yellow},
-            {Action::SetReference, m.b, Sheet::Plain},
-            {Action::Edit, m.a, Sheet::Yellow},
-        };
-        QTest::addRow("%s: commit", name) << name << Steps{
-            {Action::SetReference, m.a, Sheet::Plain},
-            {Action::Edit, m.b, Sheet::Yellow},
-            {Action::Commit, "", Sheet::Plain, m.b},
-            {Action::Edit, m.a, Sheet::Yellow},
-            {Action::Edit, m.b, Sheet::Plain},
-        };
-        QTest::addRow("%s: commit before any reference", name) << name << Steps{
-            {Action::Edit, m.b, m.built},
-            {Action::Commit, "", Sheet::Plain, m.b},
-            {Action::Edit, m.a, Sheet::Yellow},
-        };
+        QTest::addRow("%s: no reference, no change of style", name)
+            << name
+            << Steps{
+                   {Action::None, "", m.built},    {Action::Edit, m.b, m.built},
+                   {Action::Setter, m.a, m.built}, {Action::Setter, m.a, m.built},
+                   {Action::Edit, m.a, m.built},
+               };
+        QTest::addRow("%s: reference already shown", name)
+            << name
+            << Steps{
+                   {Action::Setter, m.a, m.built},
+                   {Action::SetReference, m.a, Sheet::Plain, m.a},
+               };
+        QTest::addRow("%s: yellow while different", name)
+            << name
+            << Steps{
+                   {Action::SetReference, m.a, Sheet::Plain, m.a},
+                   {Action::Edit, m.b, Sheet::Yellow},
+                   {Action::Edit, m.a, Sheet::Plain},
+                   {Action::Setter, m.b, Sheet::Yellow, m.b},
+                   {Action::Setter, m.a, Sheet::Plain, m.a},
+               };
+        QTest::addRow("%s: setter without change of value", name)
+            << name
+            << Steps{
+                   {Action::SetReference, m.a, Sheet::Plain},
+                   {Action::Setter, m.a, Sheet::Plain},
+                   {Action::Edit, m.b, Sheet::Yellow},
+                   {Action::Setter, m.b, Sheet::Yellow},
+               };
+        QTest::addRow("%s: new reference over an edit", name)
+            << name
+            << Steps{
+                   {Action::SetReference, m.a, Sheet::Plain},
+                   {Action::Edit, m.b, Sheet::Yellow},
+                   {Action::SetReference, m.b, Sheet::Plain},
+                   {Action::Edit, m.a, Sheet::Yellow},
+               };
+        QTest::addRow("%s: commit", name)
+            << name
+            << Steps{
+                   {Action::SetReference, m.a, Sheet::Plain}, {Action::Edit, m.b, Sheet::Yellow},
+                   {Action::Commit, "", Sheet::Plain, m.b},   {Action::Edit, m.a, Sheet::Yellow},
+                   {Action::Edit, m.b, Sheet::Plain},
+               };
+        QTest::addRow("%s: commit before any reference", name)
+            << name
+            << Steps{
+                   {Action::Edit, m.b, m.built},
+                   {Action::Commit, "", Sheet::Plain, m.b},
+                   {Action::Edit, m.a, Sheet::Yellow},
+               };
     }
 
-    QTest::addRow("spin box: reference below its range") << "DorlSpinBox" << Steps{
-        {Action::SetReference, "0", Sheet::Plain, "1"},
-        {Action::Edit, "2", Sheet::Yellow},
-        {Action::Edit, "1", Sheet::Yellow},
-        {Action::Commit, "", Sheet::Plain, "1"},
-        {Action::Edit, "2", Sheet::Yellow},
-    };
-    QTest::addRow("spin box: reference above its range") << "DorlSpinBox" << Steps{
-        {Action::SetReference, "150", Sheet::Plain, "99"},
-        {Action::Edit, "98", Sheet::Yellow},
-        {Action::Edit, "99", Sheet::Yellow},
-        {Action::Commit, "", Sheet::Plain, "99"},
-    };
+    QTest::addRow("spin box: reference below its range")
+        << "DorlSpinBox"
+        << Steps{
+               {Action::SetReference, "0", Sheet::Plain, "1"},
+               {Action::Edit, "2", Sheet::Yellow},
+               {Action::Edit, "1", Sheet::Yellow},
+               {Action::Commit, "", Sheet::Plain, "1"},
+               {Action::Edit, "2", Sheet::Yellow},
+           };
+    QTest::addRow("spin box: reference above its range")
+        << "DorlSpinBox"
+        << Steps{
+               {Action::SetReference, "150", Sheet::Plain, "99"},
+               {Action::Edit, "98", Sheet::Yellow},
+               {Action::Edit, "99", Sheet::Yellow},
+               {Action::Commit, "", Sheet::Plain, "99"},
+           };
     // The setter judges the value asked for, not the bound Qt shows instead.
-    QTest::addRow("spin box: setter beyond its range") << "DorlSpinBox" << Steps{
-        {Action::SetReference, "99", Sheet::Plain},
-        {Action::Setter, "150", Sheet::Yellow, "99"},
-        {Action::Setter, "99", Sheet::Plain},
-    };
-    QTest::addRow("combo box: reference -1") << "DorlComboBox" << Steps{
-        {Action::SetReference, "-1", Sheet::Plain, "-1"},
-        {Action::Edit, "0", Sheet::Yellow},
-        {Action::Commit, "", Sheet::Plain, "0"},
-    };
+    QTest::addRow("spin box: setter beyond its range")
+        << "DorlSpinBox"
+        << Steps{
+               {Action::SetReference, "99", Sheet::Plain},
+               {Action::Setter, "150", Sheet::Yellow, "99"},
+               {Action::Setter, "99", Sheet::Plain},
+           };
+    QTest::addRow("combo box: reference -1")
+        << "DorlComboBox"
+        << Steps{
+               {Action::SetReference, "-1", Sheet::Plain, "-1"},
+               {Action::Edit, "0", Sheet::Yellow},
+               {Action::Commit, "", Sheet::Plain, "0"},
+           };
     for (const char *index : {"5", "9"}) {
-        QTest::addRow("combo box: reference %s of 5 items", index) << "DorlComboBox" << Steps{
-            {Action::SetReference, index, Sheet::Plain, "-1"},
-            {Action::Edit, "4", Sheet::Yellow},
-            {Action::Commit, "", Sheet::Plain, "4"},
-            {Action::Edit, "0", Sheet::Yellow},
-        };
+        QTest::addRow("combo box: reference %s of 5 items", index)
+            << "DorlComboBox"
+            << Steps{
+                   {Action::SetReference, index, Sheet::Plain, "-1"},
+                   {Action::Edit, "4", Sheet::Yellow},
+                   {Action::Commit, "", Sheet::Plain, "4"},
+                   {Action::Edit, "0", Sheet::Yellow},
+               };
     }
-    QTest::addRow("line edit: reference longer than its maximum") << "DorlLineEdit" << Steps{
-        {Action::SetReference, "Toronto", Sheet::Plain, "Toront"},
-        {Action::Edit, "Toron", Sheet::Yellow},
-        {Action::Edit, "Toront", Sheet::Yellow},
-        {Action::Commit, "", Sheet::Plain, "Toront"},
-    };
-    QTest::addRow("line edit: case and blanks count") << "DorlLineEdit" << Steps{
-        {Action::SetReference, "Bos", Sheet::Plain},
-        {Action::Edit, "bos", Sheet::Yellow},
-        {Action::Edit, "Bos ", Sheet::Yellow},
-        {Action::Edit, " Bos", Sheet::Yellow},
-        {Action::Edit, "Bos", Sheet::Plain},
-    };
-    QTest::addRow("check box: partial counts as checked") << "DorlCheckBox" << Steps{
-        {Action::SetReference, "unchecked", Sheet::Plain},
-        {Action::Edit, "partial", Sheet::Yellow},
-        {Action::Edit, "checked", Sheet::Yellow},
-        {Action::Edit, "partial", Sheet::Yellow},
-        {Action::Edit, "unchecked", Sheet::Plain},
-        {Action::SetReference, "checked", Sheet::Plain},
-        {Action::Edit, "partial", Sheet::Plain},
-        {Action::Commit, "", Sheet::Plain},
-        {Action::Edit, "unchecked", Sheet::Yellow},
-    };
+    QTest::addRow("line edit: reference longer than its maximum")
+        << "DorlLineEdit"
+        << Steps{
+               {Action::SetReference, "Toronto", Sheet::Plain, "Toront"},
+               {Action::Edit, "Toron", Sheet::Yellow},
+               {Action::Edit, "Toront", Sheet::Yellow},
+               {Action::Commit, "", Sheet::Plain, "Toront"},
+           };
+    QTest::addRow("line edit: case and blanks count")
+        << "DorlLineEdit"
+        << Steps{
+               {Action::SetReference, "Bos", Sheet::Plain}, {Action::Edit, "bos", Sheet::Yellow},
+               {Action::Edit, "Bos ", Sheet::Yellow},       {Action::Edit, " Bos", Sheet::Yellow},
+               {Action::Edit, "Bos", Sheet::Plain},
+           };
+    QTest::addRow("check box: partial counts as checked")
+        << "DorlCheckBox"
+        << Steps{
+               {Action::SetReference, "unchecked", Sheet::Plain},
+               {Action::Edit, "partial", Sheet::Yellow},
+               {Action::Edit, "checked", Sheet::Yellow},
+               {Action::Edit, "partial", Sheet::Yellow},
+               {Action::Edit, "unchecked", Sheet::Plain},
+               {Action::SetReference, "checked", Sheet::Plain},
+               {Action::Edit, "partial", Sheet::Plain},
+               {Action::Commit, "", Sheet::Plain},
+               {Action::Edit, "unchecked", Sheet::Yellow},
+           };
 }
 
 void TestHighlightWidgets::highlightRules()

@@ -14,7 +14,8 @@ namespace {
 std::unique_ptr<Rom> load(const RomBuilder &builder)
 {
     TraceCapture quiet;
-    return std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("lines.bin"))));
+    return std::make_unique<Rom>(
+        builder.writeTo(TestEnvironment::path(QStringLiteral("lines.bin"))));
 }
 
 QList<int> slotsOf(const LineInfo &line)
@@ -52,9 +53,11 @@ void TestLineInfo::read_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QList<int>>("slots");
 
-    QTest::addRow("01 00 05 FF") << QByteArray::fromHex("010005ff02030400") << QList<int>{0, -1, 4, 254, 1, 2, 3};
+    QTest::addRow("01 00 05 FF") << QByteArray::fromHex("010005ff02030400")
+                                 << QList<int>{0, -1, 4, 254, 1, 2, 3};
     QTest::addRow("all empty") << QByteArray(8, '\0') << QList<int>(7, -1);
-    QTest::addRow("eighth byte is no slot") << QByteArray::fromHex("0000000000000009") << QList<int>(7, -1);
+    QTest::addRow("eighth byte is no slot")
+        << QByteArray::fromHex("0000000000000009") << QList<int>(7, -1);
 }
 
 void TestLineInfo::read()

@@ -31,7 +31,8 @@ std::unique_ptr<Rom> load(const std::vector<TeamSpec> &teams)
 {
     RomBuilder builder;
     builder.teams(teams);
-    return std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("lines.bin"))));
+    return std::make_unique<Rom>(
+        builder.writeTo(TestEnvironment::path(QStringLiteral("lines.bin"))));
 }
 
 QStringList headers(const QTableWidget *table, Qt::Orientation orientation)
@@ -39,7 +40,8 @@ QStringList headers(const QTableWidget *table, Qt::Orientation orientation)
     QStringList texts;
     const bool across = orientation == Qt::Horizontal;
     for (int i = 0; i < (across ? table->columnCount() : table->rowCount()); ++i)
-        texts.append((across ? table->horizontalHeaderItem(i) : table->verticalHeaderItem(i))->text());
+        texts.append(
+            (across ? table->horizontalHeaderItem(i) : table->verticalHeaderItem(i))->text());
     return texts;
 }
 
@@ -138,8 +140,10 @@ void TestLinesWindow::missingPlayerLeavesEmptyCellAndWarns_data()
 {
     QTest::addColumn<TeamEdit>("edit");
     QTest::addRow("empty slot") << TeamEdit([](TeamSpec &team) { team.lines[2][5] = -1; });
-    QTest::addRow("slot past the roster") << TeamEdit([](TeamSpec &team) { team.lines[6][1] = 40; });
-    QTest::addRow("player without a name") << TeamEdit([](TeamSpec &team) { team.players[3].name.clear(); });
+    QTest::addRow("slot past the roster")
+        << TeamEdit([](TeamSpec &team) { team.lines[6][1] = 40; });
+    QTest::addRow("player without a name")
+        << TeamEdit([](TeamSpec &team) { team.players[3].name.clear(); });
 }
 
 // The first team shown is the one with the gap, so the warning comes while

@@ -29,8 +29,8 @@
 namespace {
 
 const QString dorlTitle = QStringLiteral("DORL");
-const QString saveQuestion = QStringLiteral(
-    "The ROM was modified.  Save changes (you will be asked for a file name), Discard changes, or Cancel?");
+const QString saveQuestion = QStringLiteral("The ROM was modified.  Save changes (you will be "
+                                            "asked for a file name), Discard changes, or Cancel?");
 const int changedOffset = 0x200;
 
 // Writes an image without teams whose patch bytes differ from the load-time
@@ -230,14 +230,36 @@ void TestMainWindow::actionsOfTheForm_data()
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<bool>("enabled");
-    QTest::addRow("open") << "actionOpen" << "&Open..." << "Open..." << "Ctrl+O"
+    QTest::addRow("open") << "actionOpen"
+                          << "&Open..."
+                          << "Open..."
+                          << "Ctrl+O"
                           << ":/icons/img/folder.png" << true;
-    QTest::addRow("save") << "actionSave" << "&Save" << "Save" << "Ctrl+S"
+    QTest::addRow("save") << "actionSave"
+                          << "&Save"
+                          << "Save"
+                          << "Ctrl+S"
                           << ":/icons/img/disk.png" << false;
-    QTest::addRow("save as") << "actionSave_As" << "Save &As" << "Save As" << "" << "" << false;
-    QTest::addRow("close") << "actionClose" << "&Close" << "Close" << "Ctrl+W" << "" << false;
-    QTest::addRow("exit") << "actionExit" << "E&xit" << "Exit" << "Ctrl+Q" << "" << true;
-    QTest::addRow("about") << "actionAbout" << "&About" << "About" << "" << "" << true;
+    QTest::addRow("save as") << "actionSave_As"
+                             << "Save &As"
+                             << "Save As"
+                             << ""
+                             << "" << false;
+    QTest::addRow("close") << "actionClose"
+                           << "&Close"
+                           << "Close"
+                           << "Ctrl+W"
+                           << "" << false;
+    QTest::addRow("exit") << "actionExit"
+                          << "E&xit"
+                          << "Exit"
+                          << "Ctrl+Q"
+                          << "" << true;
+    QTest::addRow("about") << "actionAbout"
+                           << "&About"
+                           << "About"
+                           << ""
+                           << "" << true;
 }
 
 void TestMainWindow::actionsOfTheForm()
@@ -287,7 +309,8 @@ void TestMainWindow::teamSelectorShowsAtMost32Items()
 // behind them opens even with non-ASCII letters in it, the second is ignored.
 void TestMainWindow::commandLineOpensFirstPathBehindQtOptions()
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../dorl"));
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../dorl"));
     QVERIFY2(QFileInfo::exists(program), qPrintable(program));
     QVERIFY(QDir(TestEnvironment::workDir()).mkpath(QStringLiteral("Göteborg")));
     const QString first = writeImage(QStringLiteral("Göteborg/Frölunda.bin"));
@@ -425,7 +448,8 @@ void TestMainWindow::cannotReadFile()
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Warning);
     QCOMPARE(answerer.boxes().at(0).title, dorlTitle);
-    QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("Cannot read file \"%1\":\n%2.").arg(path, reason));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Cannot read file \"%1\":\n%2.").arg(path, reason));
     QVERIFY(!heldRom(window));
     QCOMPARE(window.windowTitle(), dorlTitle);
     QVERIFY(!action(window, "actionClose")->isEnabled());
@@ -545,7 +569,8 @@ void TestMainWindow::cannotWriteFile()
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Warning);
     QCOMPARE(answerer.boxes().at(0).title, dorlTitle);
-    QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("Cannot write file %1:\n%2.").arg(path, reason));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Cannot write file %1:\n%2.").arg(path, reason));
     QVERIFY(heldRom(window)->isModified());
     QCOMPARE(window.windowTitle(), "kept.bin - DORL");
     QCOMPARE(recentFiles(), QStringList{path});
@@ -654,7 +679,9 @@ void TestMainWindow::closeAsksAboutModifiedRom()
     QCOMPARE(window.windowTitle(), closed ? dorlTitle : QStringLiteral("current.bin - DORL"));
     if (!closed)
         QVERIFY(heldRom(window)->isModified());
-    QCOMPARE(readFile(copy).size() == RomBuilder::cartridgeSize && readFile(copy).at(changedOffset) == '\x22', written);
+    QCOMPARE(readFile(copy).size() == RomBuilder::cartridgeSize
+                 && readFile(copy).at(changedOffset) == '\x22',
+             written);
     QCOMPARE(readFile(path).at(changedOffset), '\x11');
     if (closed) {
         QVERIFY(!teamSelector(window)->isEnabled());
@@ -668,10 +695,11 @@ void TestMainWindow::openingUpdatesRecentList_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QStringList>("expected");
-    QTest::addRow("new file goes to the front") << QStringList{"a.bin", "b.bin"} << "c.bin"
-                                                << QStringList{"c.bin", "a.bin", "b.bin"};
+    QTest::addRow("new file goes to the front")
+        << QStringList{"a.bin", "b.bin"} << "c.bin" << QStringList{"c.bin", "a.bin", "b.bin"};
     QTest::addRow("listed file moves to the front once")
-        << QStringList{"a.bin", "b.bin", "c.bin"} << "c.bin" << QStringList{"c.bin", "a.bin", "b.bin"};
+        << QStringList{"a.bin", "b.bin", "c.bin"} << "c.bin"
+        << QStringList{"c.bin", "a.bin", "b.bin"};
     QTest::addRow("letter case makes another entry")
         << QStringList{"A.bin"} << "a.bin" << QStringList{"a.bin", "A.bin"};
     QTest::addRow("longer list is cut to five")
@@ -708,8 +736,8 @@ void TestMainWindow::recentEntriesShowTheList_data()
     QTest::addRow("none") << QStringList() << QStringList();
     QTest::addRow("three") << QStringList{"/r/a.bin", "C:/roms/game.bin", "/r/b.bin"}
                            << QStringList{"&1 a.bin", "&2 game.bin", "&3 b.bin"};
-    QTest::addRow("same name in two folders") << QStringList{"/x/g.bin", "/y/g.bin"}
-                                              << QStringList{"&1 g.bin", "&2 g.bin"};
+    QTest::addRow("same name in two folders")
+        << QStringList{"/x/g.bin", "/y/g.bin"} << QStringList{"&1 g.bin", "&2 g.bin"};
     QTest::addRow("first five of seven")
         << QStringList{"/1.bin", "/2.bin", "/3.bin", "/4.bin", "/5.bin", "/6.bin", "/7.bin"}
         << QStringList{"&1 1.bin", "&2 2.bin", "&3 3.bin", "&4 4.bin", "&5 5.bin"};
@@ -748,11 +776,16 @@ void TestMainWindow::defaultDirectory_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("stored");
-    QTest::addRow("slashes") << "C:/roms/game.bin" << "C:/roms";
-    QTest::addRow("backslashes stay") << "C:\\roms\\game.bin" << "C:\\roms";
-    QTest::addRow("last separator of either kind") << "C:/roms\\old\\game.bin" << "C:/roms\\old";
-    QTest::addRow("file in the root") << "/game.bin" << "";
-    QTest::addRow("no separator keeps the whole path") << "game.bin" << "game.bin";
+    QTest::addRow("slashes") << "C:/roms/game.bin"
+                             << "C:/roms";
+    QTest::addRow("backslashes stay") << "C:\\roms\\game.bin"
+                                      << "C:\\roms";
+    QTest::addRow("last separator of either kind") << "C:/roms\\old\\game.bin"
+                                                   << "C:/roms\\old";
+    QTest::addRow("file in the root") << "/game.bin"
+                                      << "";
+    QTest::addRow("no separator keeps the whole path") << "game.bin"
+                                                       << "game.bin";
 }
 
 // Opening stores the directory even when the file cannot be read.

@@ -17,7 +17,8 @@ const int imageSize = 0x1000;
 std::unique_ptr<Rom> load(const RomBuilder &builder)
 {
     TraceCapture quiet;
-    return std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("players.bin"))));
+    return std::make_unique<Rom>(
+        builder.writeTo(TestEnvironment::path(QStringLiteral("players.bin"))));
 }
 
 QByteArray word(int value)
@@ -62,28 +63,29 @@ void TestPlayerInfo::read_data()
     for (int i = 1; i <= 14; ++i)
         ascending << i;
     QTest::addRow("L 10 with an eight-character name")
-        << 0x800 << word(10) + "Abcdefgh" + '\x27' + oneToFourteen << "Abcdefgh" << 27 << 18 << ascending;
-    QTest::addRow("jersey 0x09") << 0x800 << word(4) + "Al" + '\x09' + QByteArray(7, '\0') << "Al" << 9
-                                 << 12 << none;
-    QTest::addRow("jersey 0x1F") << 0x800 << word(4) + "Al" + '\x1F' + QByteArray(7, '\0') << "Al" << 25
-                                 << 12 << none;
-    QTest::addRow("jersey 0xFF") << 0x800 << word(4) + "Al" + '\xFF' + QByteArray(7, '\0') << "Al" << 165
-                                 << 12 << none;
+        << 0x800 << word(10) + "Abcdefgh" + '\x27' + oneToFourteen << "Abcdefgh" << 27 << 18
+        << ascending;
+    QTest::addRow("jersey 0x09") << 0x800 << word(4) + "Al" + '\x09' + QByteArray(7, '\0') << "Al"
+                                 << 9 << 12 << none;
+    QTest::addRow("jersey 0x1F") << 0x800 << word(4) + "Al" + '\x1F' + QByteArray(7, '\0') << "Al"
+                                 << 25 << 12 << none;
+    QTest::addRow("jersey 0xFF") << 0x800 << word(4) + "Al" + '\xFF' + QByteArray(7, '\0') << "Al"
+                                 << 165 << 12 << none;
     QTest::addRow("attribute byte A5")
         << 0x800 << word(4) + "Al" + '\x10' + '\xA5' + QByteArray(6, '\0') << "Al" << 10 << 12
         << QList<int>{10, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::addRow("NUL after three characters")
-        << 0x800 << word(10) + QByteArray("Abc\0efgh", 8) + '\x27' + oneToFourteen << "Abc" << 27 << 18
-        << ascending;
+        << 0x800 << word(10) + QByteArray("Abc\0efgh", 8) + '\x27' + oneToFourteen << "Abc" << 27
+        << 18 << ascending;
     // With L below 2 the number and attributes overlap the length word and the name.
-    QTest::addRow("length word 0") << 0x800 << word(0) + "Al" + QByteArray(8, '\0') << "Al" << 0 << 8
-                                   << QList<int>{0, 0, 4, 1, 6, 12, 0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::addRow("length word 1") << 0x800 << word(1) + "Al" + QByteArray(8, '\0') << "Al" << 1 << 9
-                                   << QList<int>{4, 1, 6, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::addRow("length word 0") << 0x800 << word(0) + "Al" + QByteArray(8, '\0') << "Al" << 0
+                                   << 8 << QList<int>{0, 0, 4, 1, 6, 12, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::addRow("length word 1") << 0x800 << word(1) + "Al" + QByteArray(8, '\0') << "Al" << 1
+                                   << 9 << QList<int>{4, 1, 6, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::addRow("empty name still decodes")
         << 0x800 << word(2) + '\x42' + oneToFourteen << "" << 42 << 10 << ascending;
-    QTest::addRow("record runs past the image end")
-        << imageSize - 4 << word(4) + "AB" << "AB" << 0 << 12 << none;
+    QTest::addRow("record runs past the image end") << imageSize - 4 << word(4) + "AB"
+                                                    << "AB" << 0 << 12 << none;
 }
 
 void TestPlayerInfo::read()
@@ -105,9 +107,10 @@ void TestPlayerInfo::read()
 
 void TestPlayerInfo::rereadReplacesValuesAndKeepsPositionAndCard()
 {
-    auto rom = load(RomBuilder(imageSize)
-                        .bytes(0x800, word(10) + "Abcdefgh" + '\x27' + oneToFourteen)
-                        .bytes(0x900, word(6) + "Bert" + '\x09' + QByteArray::fromHex("f0000000000001")));
+    auto rom =
+        load(RomBuilder(imageSize)
+                 .bytes(0x800, word(10) + "Abcdefgh" + '\x27' + oneToFourteen)
+                 .bytes(0x900, word(6) + "Bert" + '\x09' + QByteArray::fromHex("f0000000000001")));
     PlayerInfo player;
     player.position = QStringLiteral("F");
     player.card = 0x1234;

@@ -29,12 +29,16 @@ public:
     DefaultsFile(const DefaultsFile &) = delete;
     DefaultsFile &operator=(const DefaultsFile &) = delete;
 
-    static QString path() { return TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")); }
+    static QString path()
+    {
+        return TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt"));
+    }
 };
 
 std::unique_ptr<Rom> load(const QByteArray &image)
 {
-    return std::make_unique<Rom>(writeFile(TestEnvironment::path(QStringLiteral("image.bin")), image));
+    return std::make_unique<Rom>(
+        writeFile(TestEnvironment::path(QStringLiteral("image.bin")), image));
 }
 
 // Two goalies (0, 1), four forwards (2-5), two defensemen (6, 7).
@@ -58,7 +62,9 @@ QString tableText(const Rom &rom, int table, int entries)
     QStringList items;
     for (int e = 0; e < entries; ++e) {
         const int at = table + pictureEntrySize * e;
-        items << QStringLiteral("%1:%2").arg(rom.getWord(at + 4)).arg(quint32(rom.getLong(at)), 0, 16);
+        items << QStringLiteral("%1:%2")
+                     .arg(rom.getWord(at + 4))
+                     .arg(quint32(rom.getLong(at)), 0, 16);
     }
     return items.join(QLatin1Char(' '));
 }
@@ -92,7 +98,8 @@ bool isConfirmation(const QList<ModalAnswerer::Box> &boxes)
 {
     return boxes.size() == 1 && boxes[0].icon == QMessageBox::Information
            && boxes[0].title == QLatin1String("Set Player Pictures")
-           && boxes[0].text == QLatin1String("OK, the pictures have been set!  Save when you're ready.");
+           && boxes[0].text
+                  == QLatin1String("OK, the pictures have been set!  Save when you're ready.");
 }
 
 } // namespace
@@ -131,16 +138,21 @@ void TestPlayerPictures::defaultsFileLines_data()
     QTest::addRow("blank and 0x before the digits") << QByteArray("Goalie Left, 0x1a2\n") << 0x1A2;
     QTest::addRow("CR LF line end") << QByteArray("Goalie Left,1a2\r\n") << 0x1A2;
     QTest::addRow("further part ignored") << QByteArray("Goalie Left,1A2,3B4 more\n") << 0x1A2;
-    QTest::addRow("last line without line feed") << QByteArray("Other,5\nGoalie Left,0X1A2") << 0x1A2;
+    QTest::addRow("last line without line feed")
+        << QByteArray("Other,5\nGoalie Left,0X1A2") << 0x1A2;
     QTest::addRow("text after the digits") << QByteArray("Goalie Left,1A2g7\n") << 0x1A2;
-    QTest::addRow("leading zeros beyond eight digits") << QByteArray("Goalie Left,00000000001A2\n") << 0x1A2;
+    QTest::addRow("leading zeros beyond eight digits")
+        << QByteArray("Goalie Left,00000000001A2\n") << 0x1A2;
     QTest::addRow("all 32 bits") << QByteArray("Goalie Left,FFFFFFFF\n") << -1;
     QTest::addRow("blank before the comma") << QByteArray("Goalie Left ,1A2\n") << 0;
     QTest::addRow("other case") << QByteArray("goalie left,1A2\n") << 0;
     QTest::addRow("later line wins") << QByteArray("Goalie Left,1A2\nGoalie Left,3\n") << 3;
-    QTest::addRow("later line without comma stores 0") << QByteArray("Goalie Left,1A2\nGoalie Left\n") << 0;
-    QTest::addRow("CR kept in a key without comma") << QByteArray("Goalie Left,1A2\nGoalie Left\r\n") << 0x1A2;
-    QTest::addRow("line cut at NUL") << QByteArray("Goalie Left,1A2\nGoalie Left") + '\0' + ",5\n" << 0;
+    QTest::addRow("later line without comma stores 0")
+        << QByteArray("Goalie Left,1A2\nGoalie Left\n") << 0;
+    QTest::addRow("CR kept in a key without comma")
+        << QByteArray("Goalie Left,1A2\nGoalie Left\r\n") << 0x1A2;
+    QTest::addRow("line cut at NUL") << QByteArray("Goalie Left,1A2\nGoalie Left") + '\0' + ",5\n"
+                                     << 0;
     QTest::addRow("empty value") << QByteArray("Goalie Left,\n") << 0;
     QTest::addRow("value not hexadecimal") << QByteArray("Goalie Left,x1A2\n") << 0;
     QTest::addRow("value with a sign") << QByteArray("Goalie Left,-1\n") << 0;
@@ -198,7 +210,8 @@ void TestPlayerPictures::cardsAreSetForEveryTeam()
     DefaultsFile file(first.players[5].name + ",55\n" + second.players[7].name + ",77\n"
                       + first.players[1].name + ",11\n");
     auto rom = load(RomBuilder().teams({first, second}).image());
-    const QList<QList<int>> expected = {{0, 0x11, 0, 0, 0, 0x55, 0, 0}, {0, 0, 0, 0x55, 0, 0, 0, 0x77}};
+    const QList<QList<int>> expected = {{0, 0x11, 0, 0, 0, 0x55, 0, 0},
+                                        {0, 0, 0, 0x55, 0, 0, 0, 0x77}};
     for (int t = 0; t < 2; ++t) {
         QList<int> cards;
         for (const PlayerInfo &player : rom->teams[t]->players)
@@ -234,7 +247,8 @@ void TestPlayerPictures::tablesFollowLineZeroThenRoster_data()
     // Slot 6 holds player 5 throughout: it takes no part in the first phase.
     QTest::addRow("starters in slot order, then the rest")
         << QList<int>{0, 6, 7, 2, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
-    QTest::addRow("empty slot 3") << QList<int>{0, 6, 7, -1, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
+    QTest::addRow("empty slot 3") << QList<int>{0, 6, 7, -1, 3, 4, 5} << 8
+                                  << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
     QTest::addRow("slot beyond the roster")
         << QList<int>{0, 6, 7, 20, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
     QTest::addRow("duplicate starter")
@@ -290,8 +304,9 @@ void TestPlayerPictures::teamWithoutPlayersKeepsItsTable()
     setPictures(*rom);
 
     const int table = builder.pictureTableAddress(0);
-    QCOMPARE(tableText(*rom, table, 4),
-             entriesText({{0, builtValue(0, 0)}, {1, builtValue(0, 1)}, {2, builtValue(0, 2)}, {0, 0}}));
+    QCOMPARE(
+        tableText(*rom, table, 4),
+        entriesText({{0, builtValue(0, 0)}, {1, builtValue(0, 1)}, {2, builtValue(0, 2)}, {0, 0}}));
     QCOMPARE(quint32(rom->getLong(builder.pictureTableAddress(1))), 0xB00u);
 }
 
@@ -304,18 +319,24 @@ void TestPlayerPictures::fallbackKeys_data()
     QTest::addColumn<QString>("key");
     QTest::addRow("starting goalie, hand 0") << "G" << 0 << true << QByteArray() << "Goalie Left";
     QTest::addRow("starting goalie, hand 1") << "G" << 1 << true << QByteArray() << "Goalie Right";
-    QTest::addRow("starting goalie, hand 2 is even") << "G" << 2 << true << QByteArray() << "Goalie Left";
-    QTest::addRow("starting forward, hand 3 is odd") << "F" << 3 << true << QByteArray() << "Player Right";
+    QTest::addRow("starting goalie, hand 2 is even")
+        << "G" << 2 << true << QByteArray() << "Goalie Left";
+    QTest::addRow("starting forward, hand 3 is odd")
+        << "F" << 3 << true << QByteArray() << "Player Right";
     QTest::addRow("starting forward, hand 0") << "F" << 0 << true << QByteArray() << "Player Left";
-    QTest::addRow("starting defenseman, hand 1") << "D" << 1 << true << QByteArray() << "Player Right";
-    QTest::addRow("starting defenseman, hand 14") << "D" << 14 << true << QByteArray() << "Player Left";
+    QTest::addRow("starting defenseman, hand 1")
+        << "D" << 1 << true << QByteArray() << "Player Right";
+    QTest::addRow("starting defenseman, hand 14")
+        << "D" << 14 << true << QByteArray() << "Player Left";
     QTest::addRow("spare goalie, hand 1") << "G" << 1 << false << QByteArray() << "Default Goalie";
     QTest::addRow("spare goalie, hand 0") << "G" << 0 << false << QByteArray() << "Default Goalie";
     QTest::addRow("spare forward, hand 1") << "F" << 1 << false << QByteArray() << "Default Right";
-    QTest::addRow("spare defenseman, hand 2") << "D" << 2 << false << QByteArray() << "Default Left";
+    QTest::addRow("spare defenseman, hand 2")
+        << "D" << 2 << false << QByteArray() << "Default Left";
     QTest::addRow("own value wins") << "G" << 0 << true << QByteArray(",77") << "own";
     QTest::addRow("own value wins in the rest") << "D" << 1 << false << QByteArray(",77") << "own";
-    QTest::addRow("own value 0 falls back") << "F" << 1 << false << QByteArray(",0") << "Default Right";
+    QTest::addRow("own value 0 falls back")
+        << "F" << 1 << false << QByteArray(",0") << "Default Right";
 }
 
 // The subject is goalie 0, forward 2 or defenseman 3 of a four-man team; as
@@ -334,8 +355,9 @@ void TestPlayerPictures::fallbackKeys()
     team.lines[0].fill(-1);
     if (starter)
         team.lines[0][slot] = subject;
-    const QList<QByteArray> keys = {"Goalie Right", "Goalie Left",   "Player Right", "Player Left",
-                                    "Default Goalie", "Default Right", "Default Left"};
+    const QList<QByteArray> keys = {"Goalie Right", "Goalie Left",    "Player Right",
+                                    "Player Left",  "Default Goalie", "Default Right",
+                                    "Default Left"};
     QByteArray contents;
     for (int k = 0; k < keys.size(); ++k)
         contents += keys[k] + ',' + QByteArray::number(0xF1 + k, 16) + '\n';
@@ -390,7 +412,8 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone_data()
     QTest::addRow("no defaults file") << QByteArray() << false;
     QTest::addRow("a folder of that name") << QByteArray() << true;
     QTest::addRow("empty file") << QByteArray("") << false;
-    QTest::addRow("only zeros") << QByteArray("Goalie Left,0\nDefault Right,0x0\nNobody\n") << false;
+    QTest::addRow("only zeros") << QByteArray("Goalie Left,0\nDefault Right,0x0\nNobody\n")
+                                << false;
 }
 
 // Every table would start with the end marker: nothing may be written, and
@@ -421,9 +444,10 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].title, QStringLiteral("Set Player Pictures"));
-    QCOMPARE(boxes[0].text, QStringLiteral("No pictures were set: no picture values were read from "
-                                           "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
-                                .arg(QDir::toNativeSeparators(work.absolutePath())));
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("No pictures were set: no picture values were read from "
+                            "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
+                 .arg(QDir::toNativeSeparators(work.absolutePath())));
     QCOMPARE(boxes[0].parent, nullptr);
     QVERIFY(!rom->isModified());
     QByteArray expected = image;
@@ -438,11 +462,13 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped_data()
     QTest::addColumn<QList<int>>("writtenTeams");
     const int list = RomBuilder::pictureList;
     // Cut after its first half, the pointer would still read as the list's address.
-    QTest::addRow("pointer at 0xFAE2C cut by the image end") << 0xFAE2E << QList<int>{} << QList<int>{};
+    QTest::addRow("pointer at 0xFAE2C cut by the image end")
+        << 0xFAE2E << QList<int>{} << QList<int>{};
     // Team 0's pointer, cut after 00 0F, would read as the list's own address.
     QTest::addRow("team pointer cut by the image end")
         << 0 << QList<int>{0xFAE2C, 0xFFFFE, 0xFFFFC, 0x0000000F} << QList<int>{};
-    QTest::addRow("team table beyond the image") << 0 << QList<int>{list, 0x200000} << QList<int>{1};
+    QTest::addRow("team table beyond the image")
+        << 0 << QList<int>{list, 0x200000} << QList<int>{1};
     QTest::addRow("team table running past the image end")
         << 0 << QList<int>{list, 0xFFFFC, 0xFFFFC, 0x12345678} << QList<int>{1};
 }

@@ -16,7 +16,8 @@
 
 namespace {
 
-const QString confirmationText = QStringLiteral("OK, the pictures have been set!  Save when you're ready.");
+const QString confirmationText =
+    QStringLiteral("OK, the pictures have been set!  Save when you're ready.");
 
 const QString defaultsPath = QStringLiteral("PlayerCardsDefault.txt");
 
@@ -32,7 +33,8 @@ struct Fixture
             defaults += QByteArray(key) + ",1A2\n";
         writeFile(TestEnvironment::path(defaultsPath), defaults);
         builder.teams({RomBuilder::team("Testville", "TST", 2, 4, 2)});
-        rom = std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("image.bin"))));
+        rom = std::make_unique<Rom>(
+            builder.writeTo(TestEnvironment::path(QStringLiteral("image.bin"))));
         if (!QFile::remove(TestEnvironment::path(defaultsPath)))
             qFatal("cannot remove the defaults file");
         window = std::make_unique<PlayerPicturesWindow>(rom.get(), nullptr);
@@ -79,11 +81,13 @@ void TestPlayerPicturesWindow::showsItsTexts()
     QCOMPARE(fixture.button()->text(), QStringLiteral("Set Player Pictures"));
     auto *label = fixture.window->findChild<QLabel *>(QStringLiteral("label"));
     QVERIFY(label);
-    QCOMPARE(plainText(label->text()),
-             QStringLiteral("Use this option if your ROM uses the original NHL94 players, but on different teams.  "
-                            "It uses your No Line Changes line to set up the player pictures in the game intro "
-                            "screens.\n\n(NOTE:  there is a way to do custom/ updated player pictures.  "
-                            "See \"Help.txt.\")"));
+    QCOMPARE(
+        plainText(label->text()),
+        QStringLiteral(
+            "Use this option if your ROM uses the original NHL94 players, but on different teams.  "
+            "It uses your No Line Changes line to set up the player pictures in the game intro "
+            "screens.\n\n(NOTE:  there is a way to do custom/ updated player pictures.  "
+            "See \"Help.txt.\")"));
     QVERIFY(label->wordWrap());
     QCOMPARE(label->maximumWidth(), 222);
 }

@@ -99,7 +99,8 @@ void TestPlayersWindow::initTestCase()
                                     "Gus Seven,1A\nTop Bit,FEDCBA98\n");
     RomBuilder builder;
     builder.teams(teamSpecs());
-    rom = std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("teams.bin"))));
+    rom =
+        std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(QStringLiteral("teams.bin"))));
     QVERIFY(QFile::remove(cards));
     QVERIFY(rom->isValid());
     QCOMPARE(int(rom->teams.size()), int(teamCount));
@@ -150,8 +151,7 @@ void TestPlayersWindow::cellsAreReadOnlyButSelectable()
     QTableWidgetItem *cell = table->item(2, 0);
     QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
     table->editItem(cell);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
-                       table->visualItemRect(cell).center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(cell).center());
     QVERIFY(cell->isSelected());
     QTest::keyClick(table, Qt::Key_F2);
     QVERIFY(!table->findChild<QLineEdit *>());

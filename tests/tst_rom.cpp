@@ -12,7 +12,8 @@
 
 namespace {
 
-std::unique_ptr<Rom> load(const RomBuilder &builder, const QString &name = QStringLiteral("image.bin"))
+std::unique_ptr<Rom> load(const RomBuilder &builder,
+                          const QString &name = QStringLiteral("image.bin"))
 {
     return std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(name)));
 }
@@ -102,10 +103,12 @@ void TestRom::numberReaders_data()
     QTest::addRow("FF FE ...") << QByteArray::fromHex("fffe0102") << 0xFF << 0xF << 0xF << 65534
                                << int(0xFFFE0102);
     QTest::addRow("pointer 0x30E") << QByteArray::fromHex("0000030e") << 0 << 0 << 0 << 0 << 0x30E;
-    QTest::addRow("most negative") << QByteArray::fromHex("80000000") << 0x80 << 8 << 0 << 0x8000
-                                   << int(0x80000000);
-    QTest::addRow("all ones") << QByteArray::fromHex("ffffffff") << 0xFF << 0xF << 0xF << 0xFFFF << -1;
-    QTest::addRow("AB") << QByteArray::fromHex("ab000000") << 0xAB << 0xA << 0xB << 0xAB00 << int(0xAB000000);
+    QTest::addRow("most negative")
+        << QByteArray::fromHex("80000000") << 0x80 << 8 << 0 << 0x8000 << int(0x80000000);
+    QTest::addRow("all ones") << QByteArray::fromHex("ffffffff") << 0xFF << 0xF << 0xF << 0xFFFF
+                              << -1;
+    QTest::addRow("AB") << QByteArray::fromHex("ab000000") << 0xAB << 0xA << 0xB << 0xAB00
+                        << int(0xAB000000);
 }
 
 void TestRom::numberReaders()
@@ -221,9 +224,11 @@ void TestRom::countedText_data()
     QTest::addRow("length 5") << QByteArray::fromHex("0005414243444546") << 0x400 << "ABC" << 5;
     QTest::addRow("length 2 is empty") << QByteArray::fromHex("0002414243") << 0x400 << "" << 2;
     QTest::addRow("NUL inside") << QByteArray::fromHex("000841420043444546") << 0x400 << "AB" << 8;
-    QTest::addRow("length 0 runs to NUL") << QByteArray::fromHex("0000414243440045") << 0x400 << "ABCD" << 0;
+    QTest::addRow("length 0 runs to NUL")
+        << QByteArray::fromHex("0000414243440045") << 0x400 << "ABCD" << 0;
     QTest::addRow("length 1 runs to end") << QByteArray::fromHex("00014142") << 0x204 << "AB" << 1;
-    QTest::addRow("cut at the image end") << QByteArray::fromHex("00ff4142") << 0x204 << "AB" << 255;
+    QTest::addRow("cut at the image end")
+        << QByteArray::fromHex("00ff4142") << 0x204 << "AB" << 255;
 }
 
 void TestRom::countedText()
@@ -240,7 +245,8 @@ void TestRom::countedText()
 void TestRom::setFixedStringWritesLatin1()
 {
     auto rom = load(RomBuilder(0x400).bytes(0x200, "zzzzz"));
-    rom->setFixedString(0x200, QStringLiteral("A") + QChar(0xE9) + QChar(0x20AC) + QStringLiteral("B"));
+    rom->setFixedString(0x200,
+                        QStringLiteral("A") + QChar(0xE9) + QChar(0x20AC) + QStringLiteral("B"));
     QCOMPARE(rom->getByte(0x200), 'A');
     QCOMPARE(rom->getByte(0x201), 0xE9);
     QCOMPARE(rom->getByte(0x202), 0);
@@ -255,7 +261,8 @@ void TestRom::romNameIsTrimmedOnLoad_data()
     QTest::addColumn<QString>("expected");
     QTest::addRow("four letters and blanks") << QByteArray("NHLX").leftJustified(48, ' ') << "NHLX";
     QTest::addRow("only blanks") << QByteArray(48, ' ') << "";
-    QTest::addRow("starts with NUL") << QByteArray(1, '\0') + "NAME" << "";
+    QTest::addRow("starts with NUL") << QByteArray(1, '\0') + "NAME"
+                                     << "";
     QTest::addRow("blanks around") << QByteArray("  NHL 94 ").leftJustified(48, ' ') << "NHL 94";
     QTest::addRow("stops at NUL") << QByteArray("NHL\0XX", 6) << "NHL";
 }
@@ -315,7 +322,9 @@ void TestRom::saveAsReplacesFileName()
 
 void TestRom::failedSaveKeepsOldFileAndState()
 {
-    const QString path = RomBuilder(0x400).byte(0x200, 0x11).writeTo(TestEnvironment::path(QStringLiteral("kept.bin")));
+    const QString path = RomBuilder(0x400)
+                             .byte(0x200, 0x11)
+                             .writeTo(TestEnvironment::path(QStringLiteral("kept.bin")));
     auto rom = std::make_unique<Rom>(path);
     rom->setByte(0x200, 0x22);
     const QString unwritable = TestEnvironment::path(QStringLiteral("no-such-folder/rom.bin"));
@@ -339,7 +348,9 @@ void TestRom::fullDiskFailsTheSave_data()
 void TestRom::fullDiskFailsTheSave()
 {
     QFETCH(int, size);
-    const QString path = RomBuilder(size).byte(0x200, 0x11).writeTo(TestEnvironment::path(QStringLiteral("full.bin")));
+    const QString path = RomBuilder(size)
+                             .byte(0x200, 0x11)
+                             .writeTo(TestEnvironment::path(QStringLiteral("full.bin")));
     const QByteArray original = readFile(path);
     auto rom = std::make_unique<Rom>(path);
     rom->setByte(0x200, 0x22);

@@ -123,10 +123,14 @@ void TestRomNameWindow::applyWritesNamePaddedWithBlanks_data()
     QTest::addRow("48 characters") << padded("A") << QString(48, QLatin1Char('Z'))
                                    << QByteArray(48, 'Z') << QString(48, QLatin1Char('Z'));
     QTest::addRow("Latin-1 letter") << padded("A") << QString::fromUtf8("Montréal")
-                                    << padded("Montr\xe9" "al") << QString::fromUtf8("Montréal");
-    QTest::addRow("character above U+00FF")
-        << padded("A") << QString::fromUtf8("NHL€94") << padded(QByteArray("NHL\0" "94", 6))
-        << "NHL";
+                                    << padded("Montr\xe9"
+                                              "al")
+                                    << QString::fromUtf8("Montréal");
+    QTest::addRow("character above U+00FF") << padded("A") << QString::fromUtf8("NHL€94")
+                                            << padded(QByteArray("NHL\0"
+                                                                 "94",
+                                                                 6))
+                                            << "NHL";
 }
 
 void TestRomNameWindow::applyWritesNamePaddedWithBlanks()

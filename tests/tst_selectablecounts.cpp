@@ -14,7 +14,8 @@ namespace {
 // count and its two "count minus one" copies.
 const int countOffsets[] = {0xF7923, 0xF7925, 0xF7935, 0xF7937, 0xF79E5, 0x17D37, 0x17D3D};
 
-std::unique_ptr<Rom> loadImage(const QByteArray &image, const QString &name = QStringLiteral("counts.bin"))
+std::unique_ptr<Rom> loadImage(const QByteArray &image,
+                               const QString &name = QStringLiteral("counts.bin"))
 {
     const QString path = writeFile(TestEnvironment::path(name), image);
     TraceCapture quiet;
@@ -68,7 +69,8 @@ void TestSelectableCounts::regularSeasonCount_data()
 void TestSelectableCounts::regularSeasonCount()
 {
     QFETCH(QList<int>, copies);
-    auto rom = loadImage(RomBuilder().regularSeasonBytes(copies[0], copies[1], copies[2], copies[3]).image());
+    auto rom = loadImage(
+        RomBuilder().regularSeasonBytes(copies[0], copies[1], copies[2], copies[3]).image());
     QTEST(rom->getSelectableTeamsRegularSeason(), "expected");
 }
 
@@ -126,8 +128,8 @@ void TestSelectableCounts::countsAreCachedAfterTheFirstRead_data()
 
     QTest::addRow("consistent counts")
         << QList<int>{12, 12, 12, 12, 8, 7, 7} << QList<int>{20, 20, 20, 20, 9, 8, 8} << 12 << 8;
-    QTest::addRow("cached 0")
-        << QList<int>{12, 12, 12, 13, 8, 8, 8} << QList<int>{12, 12, 12, 12, 8, 7, 7} << 0 << 0;
+    QTest::addRow("cached 0") << QList<int>{12, 12, 12, 13, 8, 8, 8}
+                              << QList<int>{12, 12, 12, 12, 8, 7, 7} << 0 << 0;
 }
 
 void TestSelectableCounts::countsAreCachedAfterTheFirstRead()
@@ -156,7 +158,8 @@ void TestSelectableCounts::settersWriteEveryCopyAndMarkModified_data()
     QTest::addColumn<QList<int>>("bytes");
 
     QTest::addRow("regular season 26") << false << 26 << QList<int>{26, 26, 26, 26, 8, 7, 7};
-    QTest::addRow("regular season 261 keeps low 8 bits") << false << 261 << QList<int>{5, 5, 5, 5, 8, 7, 7};
+    QTest::addRow("regular season 261 keeps low 8 bits")
+        << false << 261 << QList<int>{5, 5, 5, 5, 8, 7, 7};
     QTest::addRow("regular season unchanged") << false << 12 << QList<int>{12, 12, 12, 12, 8, 7, 7};
     QTest::addRow("playoffs 1") << true << 1 << QList<int>{12, 12, 12, 12, 1, 0, 0};
     QTest::addRow("playoffs 16") << true << 16 << QList<int>{12, 12, 12, 12, 16, 15, 15};
@@ -186,7 +189,8 @@ void TestSelectableCounts::settersWriteEveryCopyAndMarkModified()
 
 void TestSelectableCounts::writtenCountsReadBackAfterSaveAndReopen()
 {
-    auto rom = loadImage(RomBuilder().regularSeasonBytes(12, 12, 12, 13).playoffBytes(8, 8, 8).image());
+    auto rom =
+        loadImage(RomBuilder().regularSeasonBytes(12, 12, 12, 13).playoffBytes(8, 8, 8).image());
     rom->setSelectableTeamsRegularSeason(20);
     rom->setSelectableTeamsPlayoffs(5);
     const QString saved = TestEnvironment::path(QStringLiteral("saved.bin"));

@@ -44,7 +44,8 @@ struct Fixture
 {
     explicit Fixture(const QByteArray &image)
     {
-        rom = std::make_unique<Rom>(writeFile(TestEnvironment::path(QStringLiteral("selectable.bin")), image));
+        rom = std::make_unique<Rom>(
+            writeFile(TestEnvironment::path(QStringLiteral("selectable.bin")), image));
         window = std::make_unique<SelectableTeams>(rom.get(), nullptr);
         regularSeason = window->findChild<DorlComboBox *>(QStringLiteral("cmbRegSsn"));
         playoffs = window->findChild<DorlComboBox *>(QStringLiteral("cmbPlayoffs"));
@@ -175,8 +176,8 @@ void TestSelectableTeams::warnedBoxStaysYellowUntilApply_data()
 
     QTest::addRow("regular season")
         << fourTeams().regularSeasonBytes(1, 2, 3, 4).playoffBytes(2, 1, 1).image() << true;
-    QTest::addRow("playoffs")
-        << fourTeams().selectableCounts(3, 2).playoffBytes(3, 1, 1).image() << false;
+    QTest::addRow("playoffs") << fourTeams().selectableCounts(3, 2).playoffBytes(3, 1, 1).image()
+                              << false;
 }
 
 void TestSelectableTeams::warnedBoxStaysYellowUntilApply()
@@ -207,10 +208,10 @@ void TestSelectableTeams::applyWritesChosenItemPlusOne_data()
     QTest::addColumn<QList<int>>("playoffBytes");
 
     const QByteArray threeAndTwo = fourTeams().selectableCounts(3, 2).image();
-    QTest::addRow("first items")
-        << threeAndTwo << 0 << 0 << QList<int>{1, 1, 1, 1} << QList<int>{1, 0, 0};
-    QTest::addRow("last items")
-        << threeAndTwo << 3 << 3 << QList<int>{4, 4, 4, 4} << QList<int>{4, 3, 3};
+    QTest::addRow("first items") << threeAndTwo << 0 << 0 << QList<int>{1, 1, 1, 1}
+                                 << QList<int>{1, 0, 0};
+    QTest::addRow("last items") << threeAndTwo << 3 << 3 << QList<int>{4, 4, 4, 4}
+                                << QList<int>{4, 3, 3};
     QTest::addRow("no change rewrites the counts")
         << threeAndTwo << -1 << -1 << QList<int>{3, 3, 3, 3} << QList<int>{2, 1, 1};
     QTest::addRow("first items offered after the warnings")
@@ -253,11 +254,11 @@ void TestSelectableTeams::boxWithoutItemKeepsItsBytes_data()
     QTest::addColumn<QString>("styleWithoutItem");
 
     QTest::addRow("regular-season count beyond the last team")
-        << fourTeams().selectableCounts(9, 2).image() << QStringList()
-        << QList<int>{9, 9, 9, 9} << QList<int>{2, 1, 1} << plain;
+        << fourTeams().selectableCounts(9, 2).image() << QStringList() << QList<int>{9, 9, 9, 9}
+        << QList<int>{2, 1, 1} << plain;
     QTest::addRow("playoff count beyond the last team")
-        << fourTeams().selectableCounts(3, 5).image() << QStringList()
-        << QList<int>{3, 3, 3, 3} << QList<int>{5, 4, 4} << plain;
+        << fourTeams().selectableCounts(3, 5).image() << QStringList() << QList<int>{3, 3, 3, 3}
+        << QList<int>{5, 4, 4} << plain;
     QTest::addRow("no teams, consistent counts")
         << RomBuilder().selectableCounts(26, 16).image() << QStringList()
         << QList<int>{26, 26, 26, 26} << QList<int>{16, 15, 15} << plain;
@@ -302,8 +303,8 @@ void TestSelectableTeams::boxWithoutItemKeepsItsBytes()
     pick(empty.first(), 1);
     QCOMPARE(empty.first()->styleSheet(), yellow);
     f.button(QDialogButtonBox::Apply)->click();
-    const QList<int> written = empty.first() == f.regularSeason ? ::regularSeasonBytes(*f.rom)
-                                                                : ::playoffBytes(*f.rom);
+    const QList<int> written =
+        empty.first() == f.regularSeason ? ::regularSeasonBytes(*f.rom) : ::playoffBytes(*f.rom);
     QCOMPARE(written.first(), 2);
     QCOMPARE(empty.first()->styleSheet(), plain);
 }

@@ -18,9 +18,9 @@
 namespace {
 
 const QString warningTitle = QStringLiteral("DORL - ROM inconsistency");
-const QString warningText = QStringLiteral(
-    "The number of Defensemen byte is not set correctly in this ROM.  "
-    "Please open it in TULK and save it to fix the problem.");
+const QString warningText =
+    QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
+                   "Please open it in TULK and save it to fix the problem.");
 
 // A Rom loaded from image, with the trace lines and boxes of its loading.
 struct Loaded
@@ -112,7 +112,6 @@ QString decodedText(const TeamInfo &team)
     return items.join(QLatin1Char('|'));
 }
 
-
 } // namespace
 
 class TestTeamInfo : public QObject
@@ -159,8 +158,8 @@ void TestTeamInfo::walkEndsAtFirstFailingEntry_data()
 
     QTest::addRow("first entry without signature")
         << RomBuilder().teams({}).image() << 0 << teamsTrace(0, "0X00000000");
-    QTest::addRow("three teams")
-        << RomBuilder().teams(threeTeams()).image() << 3 << teamsTrace(3, "0X00000000");
+    QTest::addRow("three teams") << RomBuilder().teams(threeTeams()).image() << 3
+                                 << teamsTrace(3, "0X00000000");
     QTest::addRow("entry equal to the image size")
         << RomBuilder().teams(threeTeams()).longValue(0x30E + 8, 0x100000).image() << 2
         << teamsTrace(2, "0X00100000");
@@ -251,8 +250,8 @@ void TestTeamInfo::rosterFollowsCountNibbles_data()
     QTest::addRow("no goalies") << QList<int>{0, 0, 0, 0} << 2 << 1 << "FFD";
     QTest::addRow("zero forwards") << QList<int>{1, 2, 0, 0} << 0 << 3 << "GGDDD";
     QTest::addRow("zero defensemen") << QList<int>{1, 0, 0, 0} << 3 << 0 << "GFFF";
-    QTest::addRow("fifteen forwards") << QList<int>{1, 0, 0, 0} << 15 << 1
-                                      << "G" + QString(15, 'F') + "D";
+    QTest::addRow("fifteen forwards")
+        << QList<int>{1, 0, 0, 0} << 15 << 1 << "G" + QString(15, 'F') + "D";
     QTest::addRow("empty roster") << QList<int>{0, 0, 0, 0} << 0 << 0 << "";
 }
 
@@ -280,10 +279,11 @@ void TestTeamInfo::rosterFollowsCountNibbles()
     QCOMPARE(int(team.players.size()), int(spec.players.size()));
     for (int i = 0; i < int(spec.players.size()); ++i)
         QCOMPARE(team.players[i].name, QString::fromLatin1(spec.players[i].name));
-    QVERIFY(loaded.trace.contains(QStringLiteral("TeamInfo::TeamInfo(..) City: \"Boston\" Abbr: \"BOS\" %1 %2 %3")
-                                      .arg(forwards)
-                                      .arg(defensemen)
-                                      .arg(goalies)));
+    QVERIFY(loaded.trace.contains(
+        QStringLiteral("TeamInfo::TeamInfo(..) City: \"Boston\" Abbr: \"BOS\" %1 %2 %3")
+            .arg(forwards)
+            .arg(defensemen)
+            .arg(goalies)));
 }
 
 void TestTeamInfo::recordFieldsAreDecoded()
@@ -327,7 +327,8 @@ void TestTeamInfo::inconsistentNameBlockWarnsAndLoadingGoesOn()
         specs[i].nameBlockGap = gaps[i];
     builder.teams(specs);
     for (int i = 0; i < 3; ++i) {
-        const int nameBlock = builder.teamAddress(i) + wordAt(builder.image(), builder.teamAddress(i) + 4);
+        const int nameBlock =
+            builder.teamAddress(i) + wordAt(builder.image(), builder.teamAddress(i) + 4);
         if (gaps[i] != 0)
             expectedTrace << QStringLiteral("%1 %2").arg(nameBlock - gaps[i]).arg(nameBlock);
     }
@@ -359,13 +360,19 @@ void TestTeamInfo::abbreviationFollowsDecodedCity_data()
     QTest::addColumn<QString>("abbreviation");
 
     const QByteArray bos("BOS\0", 4);
-    QTest::addRow("six characters") << word(8) + "Boston" + word(6) + bos << "Boston" << "BOS";
+    QTest::addRow("six characters") << word(8) + "Boston" + word(6) + bos << "Boston"
+                                    << "BOS";
     QTest::addRow("seven characters") << word(10) + QByteArray("Anaheim\0", 8) + word(6) + "ANH"
-                                      << "Anaheim" << "ANH";
-    QTest::addRow("empty city") << word(2) + word(6) + bos << "" << "BOS";
+                                      << "Anaheim"
+                                      << "ANH";
+    QTest::addRow("empty city") << word(2) + word(6) + bos << ""
+                                << "BOS";
     QTest::addRow("NUL after three characters")
-        << word(10) + QByteArray("Bos\0", 4) + word(6) + bos + word(6) + "XXX" << "Bos" << "BOS";
-    QTest::addRow("city length word 0") << word(0) + "Boston" + word(6) + bos << "Boston" << "BOS";
+        << word(10) + QByteArray("Bos\0", 4) + word(6) + bos + word(6) + "XXX"
+        << "Bos"
+        << "BOS";
+    QTest::addRow("city length word 0") << word(0) + "Boston" + word(6) + bos << "Boston"
+                                        << "BOS";
 }
 
 void TestTeamInfo::abbreviationFollowsDecodedCity()
@@ -402,7 +409,8 @@ void TestTeamInfo::outOfRangeRequestsGiveEmptyObjects()
     QFETCH(int, index);
     QFETCH(bool, empty);
 
-    const Loaded loaded = load(RomBuilder().teams({RomBuilder::team("Boston", "BOS", 1, 3, 2)}).image());
+    const Loaded loaded =
+        load(RomBuilder().teams({RomBuilder::team("Boston", "BOS", 1, 3, 2)}).image());
     const TeamInfo &team = *loaded.rom->teams[0];
     if (line) {
         const LineInfo got = team.getLine(index);
@@ -428,12 +436,12 @@ void TestTeamInfo::saveWritesRatingAndStrengthsOnly_data()
     QTest::addColumn<int>("ratingByte");
     QTest::addColumn<QByteArray>("strengthBytes");
 
-    QTest::addRow("unchanged values") << 0x37 << QList<int>{1, 2, 3, 4, 5, 6} << 0x37
-                                      << QByteArray::fromHex("123456");
+    QTest::addRow("unchanged values")
+        << 0x37 << QList<int>{1, 2, 3, 4, 5, 6} << 0x37 << QByteArray::fromHex("123456");
     QTest::addRow("new values") << 99 << QList<int>{15, 0, 7, 8, 0, 15} << 99
                                 << QByteArray::fromHex("f0780f");
-    QTest::addRow("16 is nibble 0, 256 is byte 0") << 256 << QList<int>{16, 15, 17, 0, 31, 1} << 0
-                                                   << QByteArray::fromHex("0f10f1");
+    QTest::addRow("16 is nibble 0, 256 is byte 0")
+        << 256 << QList<int>{16, 15, 17, 0, 31, 1} << 0 << QByteArray::fromHex("0f10f1");
     QTest::addRow("rating -1") << -1 << QList<int>{0, 0, 0, 0, 0, 0} << 0xFF << QByteArray(3, '\0');
 }
 
@@ -481,20 +489,23 @@ void TestTeamInfo::recordPartlyBeyondTheEndLoads_data()
     // The last 12 bytes hold the record's start; everything from its
     // strengths on lies beyond the end.
     const int cut = 0x1000 - 12;
-    QTest::addRow("record cut after the signature")
-        << RomBuilder(0x1000).longValue(0x30E, cut).word(cut + 4, 2).byte(cut + 7, 'R')
-               .byte(cut + 9, 'L').byte(cut + 11, 'P').image()
-        << QStringList();
+    QTest::addRow("record cut after the signature") << RomBuilder(0x1000)
+                                                           .longValue(0x30E, cut)
+                                                           .word(cut + 4, 2)
+                                                           .byte(cut + 7, 'R')
+                                                           .byte(cut + 9, 'L')
+                                                           .byte(cut + 11, 'P')
+                                                           .image()
+                                                    << QStringList();
     // A defenseman whose number and attributes lie beyond the end; the
     // terminator and the name block are wholly beyond it.
-    QTest::addRow("roster runs off the end")
-        << signatureInHeader(0x1000)
-               .word(0, 0xFFC)
-               .word(4, 0x100A)
-               .longValue(0x30E + 4, 0xFFFFFFFF)
-               .bytes(0xFFC, word(4) + "AB")
-               .image()
-        << QStringList{"AB"};
+    QTest::addRow("roster runs off the end") << signatureInHeader(0x1000)
+                                                    .word(0, 0xFFC)
+                                                    .word(4, 0x100A)
+                                                    .longValue(0x30E + 4, 0xFFFFFFFF)
+                                                    .bytes(0xFFC, word(4) + "AB")
+                                                    .image()
+                                             << QStringList{"AB"};
 }
 
 void TestTeamInfo::recordPartlyBeyondTheEndLoads()
@@ -542,14 +553,20 @@ void TestTeamInfo::saveWritesOnlyInsideTheImage_data()
     QTest::addRow("image ends inside the rating pointer") << full.left(0xFE17E) << 1 << -1 << 3;
     QTest::addRow("image shorter than the rating pointer") << full.left(0x30000) << 2 << -1 << 3;
     const int cut = 0x1000 - 0x4D;
-    QTest::addRow("record cut after its first strength byte")
-        << RomBuilder(0x1000).longValue(0x30E, cut).byte(cut + 7, 'R').byte(cut + 9, 'L')
-               .byte(cut + 11, 'P').image()
-        << 0 << -1 << 1;
-    QTest::addRow("record cut before its strengths")
-        << RomBuilder(0x1000).longValue(0x30E, 0xFF4).byte(0xFFB, 'R').byte(0xFFD, 'L')
-               .byte(0xFFF, 'P').image()
-        << 0 << -1 << 0;
+    QTest::addRow("record cut after its first strength byte") << RomBuilder(0x1000)
+                                                                     .longValue(0x30E, cut)
+                                                                     .byte(cut + 7, 'R')
+                                                                     .byte(cut + 9, 'L')
+                                                                     .byte(cut + 11, 'P')
+                                                                     .image()
+                                                              << 0 << -1 << 1;
+    QTest::addRow("record cut before its strengths") << RomBuilder(0x1000)
+                                                            .longValue(0x30E, 0xFF4)
+                                                            .byte(0xFFB, 'R')
+                                                            .byte(0xFFD, 'L')
+                                                            .byte(0xFFF, 'P')
+                                                            .image()
+                                                     << 0 << -1 << 0;
 }
 
 // A team save writes only bytes inside the image; a write that it skips
@@ -572,7 +589,8 @@ void TestTeamInfo::saveWritesOnlyInsideTheImage()
     QCOMPARE(rom.isModified(), ratingByte >= 0 || strengthBytes > 0);
     if (ratingByte >= 0)
         expected[ratingByte] = char(0x5A);
-    expected.replace(info.address + 0x4C, strengthBytes, QByteArray::fromHex("123456").left(strengthBytes));
+    expected.replace(info.address + 0x4C, strengthBytes,
+                     QByteArray::fromHex("123456").left(strengthBytes));
     const QByteArray after = imageOf(rom, QStringLiteral("after.bin"));
     QCOMPARE(after.size(), expected.size());
     QVERIFY(after == expected);
@@ -604,7 +622,8 @@ void TestTeamInfo::walkStopsAfter255Teams()
     const QStringList walked = loaded.trace.filter(QRegularExpression(QStringLiteral("^Team ")));
     QCOMPARE(walked.size(), stopped ? teams : teams + 1);
     QVERIFY(walked.last().startsWith(QStringLiteral("Team %1 ").arg(stopped ? teams - 1 : teams)));
-    QCOMPARE(loaded.trace.contains(QStringLiteral("Rom::loadTeams() stops after 255 teams")), stopped);
+    QCOMPARE(loaded.trace.contains(QStringLiteral("Rom::loadTeams() stops after 255 teams")),
+             stopped);
 }
 
 void TestTeamInfo::playerListStopsAfter255Players_data()
@@ -646,7 +665,8 @@ void TestTeamInfo::playerListStopsAfter255Players()
     const int nameBlock = team.address + wordAt(builder.image(), team.address + 4);
     QCOMPARE(loaded.boxes.size(), consistent ? 0 : 1);
     QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^\\d+ \\d+$"))),
-             consistent ? QStringList() : QStringList{QStringLiteral("%1 %2").arg(end + 2).arg(nameBlock)});
+             consistent ? QStringList()
+                        : QStringList{QStringLiteral("%1 %2").arg(end + 2).arg(nameBlock)});
     QCOMPARE(team.city, QStringLiteral("Boston"));
 }
 
@@ -682,7 +702,8 @@ void TestTeamInfo::entriesOfOneRecordShareItsDecoding()
     QCOMPARE(decodedText(*rom.teams[3]), decodedText(*rom.teams[0]));
     QCOMPARE(rom.teams[1]->city, QStringLiteral("Anaheim"));
     QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^\\d+ \\d+$"))).size(), 3);
-    QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^TeamInfo::TeamInfo"))).size(), 4);
+    QCOMPARE(loaded.trace.filter(QRegularExpression(QStringLiteral("^TeamInfo::TeamInfo"))).size(),
+             4);
     QCOMPARE(loaded.boxes.size(), 1);
 }
 

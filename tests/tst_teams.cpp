@@ -153,7 +153,8 @@ private slots:
 
 void TestTeams::tableShowsEveryTeam()
 {
-    auto rom = openImage({teamWith(ratingColumn, 61, "Boston"), teamWith(ratingColumn, 7, "Detroit")});
+    auto rom =
+        openImage({teamWith(ratingColumn, 61, "Boston"), teamWith(ratingColumn, 7, "Detroit")});
     Teams window(rom.get(), nullptr);
     QTableWidget *table = tableOf(window);
 
@@ -421,7 +422,8 @@ void TestTeams::editOfOneRecordSurvivesItsOtherRow()
     QPushButton *apply = window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply);
     apply->click();
 
-    QCOMPARE(cell(window, editedRow, offense)->styleSheet(), plain(cell(window, editedRow, offense)));
+    QCOMPARE(cell(window, editedRow, offense)->styleSheet(),
+             plain(cell(window, editedRow, offense)));
     QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
     // The other row now shows the stored value, so a second Apply keeps it.
     const int otherRow = 1 - editedRow;

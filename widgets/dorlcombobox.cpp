@@ -33,6 +33,5 @@ void DorlComboBox::setCurrentIndex(int index)
 
 void DorlComboBox::doHighlight(int index)
 {
-    HighlightStyle::update(this, staticMetaObject.className(), initialised,
-                           index == originalIndex);
+    HighlightStyle::update(this, staticMetaObject.className(), initialised, index == originalIndex);
 }

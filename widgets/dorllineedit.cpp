@@ -2,8 +2,7 @@
 
 #include "widgets/highlightstyle.h"
 
-DorlLineEdit::DorlLineEdit(QWidget *parent)
-    : QLineEdit(parent), initialised(false)
+DorlLineEdit::DorlLineEdit(QWidget *parent) : QLineEdit(parent), initialised(false)
 {
     connect(this, &QLineEdit::textChanged, this, &DorlLineEdit::doHighlight);
     HighlightStyle::show(this, staticMetaObject.className(), true);
@@ -33,6 +32,5 @@ void DorlLineEdit::setCurrentValue(const QString &value)
 
 void DorlLineEdit::doHighlight(const QString &value)
 {
-    HighlightStyle::update(this, staticMetaObject.className(), initialised,
-                           value == originalText);
+    HighlightStyle::update(this, staticMetaObject.className(), initialised, value == originalText);
 }

@@ -2,8 +2,7 @@
 
 #include "widgets/highlightstyle.h"
 
-DorlSpinBox::DorlSpinBox(QWidget *parent)
-    : QSpinBox(parent), originalValue(0), initialised(false)
+DorlSpinBox::DorlSpinBox(QWidget *parent) : QSpinBox(parent), originalValue(0), initialised(false)
 {
     connect(this, &QSpinBox::valueChanged, this, &DorlSpinBox::doHighlight);
     HighlightStyle::show(this, staticMetaObject.className(), true);
@@ -33,6 +32,5 @@ void DorlSpinBox::setCurrentValue(int value)
 
 void DorlSpinBox::doHighlight(int value)
 {
-    HighlightStyle::update(this, staticMetaObject.className(), initialised,
-                           value == originalValue);
+    HighlightStyle::update(this, staticMetaObject.className(), initialised, value == originalValue);
 }

@@ -5,8 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 
-ComboPopupDeferral::ComboPopupDeferral(QWidget *root)
-    : root(root)
+ComboPopupDeferral::ComboPopupDeferral(QWidget *root) : root(root)
 {
     // On the application, not on each combo box: the widgets set their style
     // sheet in their constructors, before a filter could be put on them.

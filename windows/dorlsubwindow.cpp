@@ -2,10 +2,7 @@
 
 #include <QCloseEvent>
 
-DorlSubWindow::DorlSubWindow(Rom *rom, QWidget *parent)
-    : QWidget(parent), rom(rom)
-{
-}
+DorlSubWindow::DorlSubWindow(Rom *rom, QWidget *parent) : QWidget(parent), rom(rom) {}
 
 void DorlSubWindow::closeEvent(QCloseEvent *event)
 {

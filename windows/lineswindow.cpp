@@ -11,7 +11,7 @@
 namespace {
 const int lineCount = 8;
 const int slotCount = 7;
-}
+} // namespace
 
 LinesWindow::LinesWindow(Rom *rom, QWidget *parent)
     : QDialog(parent), ui(new Ui_LinesWindow), rom(rom), linesErrorShown(false)

@@ -11,7 +11,7 @@
 namespace {
 const int columnCount = 5;
 const int handAttribute = 7;
-}
+} // namespace
 
 PlayersWindow::PlayersWindow(Rom *rom, QWidget *parent)
     : QDialog(parent), ui(new Ui_PlayersWindow), rom(rom)
@@ -41,7 +41,8 @@ void PlayersWindow::setTableItem(QTableWidget *table, int row, int column, const
 
 void PlayersWindow::help()
 {
-    QMessageBox::information(this, tr("DORL - Players"), tr("You can't do anything in this window."));
+    QMessageBox::information(this, tr("DORL - Players"),
+                             tr("You can't do anything in this window."));
 }
 
 void PlayersWindow::changeTeam(int index)

@@ -35,12 +35,12 @@ struct StrengthColumn
 };
 
 const StrengthColumn strengthColumns[] = {
-    {8, false, {"0 - Weak", "1", "2", "3", "4", "5", "6", "7 - Strong"}},       // offense
-    {8, true, {"7 - Weak", "6", "5", "4", "3", "2", "1", "0 - Strong"}},        // defense
-    {3, false, {"0 - Weak", "1 - Average", "2 - Strong"}},                      // power play
-    {3, true, {"2 - Weak", "1 - Average", "0 - Strong"}},                       // penalty kill
-    {3, false, {"0 - Weak", "1 - Average", "2 - Strong"}},                      // home
-    {4, true, {"3 - Brutal", "2 - Weak", "1 - Average", "0 - Strong"}},         // away
+    {8, false, {"0 - Weak", "1", "2", "3", "4", "5", "6", "7 - Strong"}}, // offense
+    {8, true, {"7 - Weak", "6", "5", "4", "3", "2", "1", "0 - Strong"}},  // defense
+    {3, false, {"0 - Weak", "1 - Average", "2 - Strong"}},                // power play
+    {3, true, {"2 - Weak", "1 - Average", "0 - Strong"}},                 // penalty kill
+    {3, false, {"0 - Weak", "1 - Average", "2 - Strong"}},                // home
+    {4, true, {"3 - Brutal", "2 - Weak", "1 - Average", "0 - Strong"}},   // away
 };
 
 const int strengthCount = int(std::size(strengthColumns));
@@ -51,12 +51,11 @@ template <typename Cell, typename Signal>
 void Teams::keepStoredValue(Cell *cell, Signal changed, int value)
 {
     keptValues.insert(cell, value);
-    connect(cell, changed, this, [this, cell] { keptValues.remove(cell); },
-            Qt::SingleShotConnection);
+    const auto forget = [this, cell] { keptValues.remove(cell); };
+    connect(cell, changed, this, forget, Qt::SingleShotConnection);
 }
 
-Teams::Teams(Rom *rom, QWidget *parent)
-    : DorlSubWindow(rom, parent), ui(new Ui_Teams)
+Teams::Teams(Rom *rom, QWidget *parent) : DorlSubWindow(rom, parent), ui(new Ui_Teams)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Teams"));

@@ -2,8 +2,7 @@
 
 #include <csignal>
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes)
-    : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+FileSizeLimit::FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
 {
     getrlimit(RLIMIT_FSIZE, &previous);
     rlimit limited = previous;

@@ -57,14 +57,15 @@ std::vector<std::pair<QString, QByteArray>> fuzzSeeds()
     inconsistent[1].nameBlockGap = 4;
     RomBuilder headerSignature(0x400);
     headerSignature.byte(7, 'R').byte(9, 'L').byte(11, 'P').word(4, 2);
-    return {{"no-teams.bin", QByteArray(0x400, '\0')},
-            {"header-signature.bin", headerSignature.image()},
-            {"one-team.bin", teamsSeed({RomBuilder::team("Boston", "BOS", 2, 3, 3)})},
-            {"inconsistent.bin", teamsSeed(inconsistent)},
-            {"odd-roster.bin", teamsSeed({oddRoster()})},
-            {"league.bin", teamsSeed(league())},
-            {"one-record-short-names.bin", oneRecordEverywhere(maxSeedSize, RosterNames::Short)},
-            {"one-record-long-names.bin", oneRecordEverywhere(maxSeedSize, RosterNames::Long)},
-            {"one-record-running-name.bin", oneRecordEverywhere(maxSeedSize, RosterNames::RunToEnd)},
-            {"rosters-one-byte-apart.bin", rostersOneByteApart(maxSeedSize)}};
+    return {
+        {"no-teams.bin", QByteArray(0x400, '\0')},
+        {"header-signature.bin", headerSignature.image()},
+        {"one-team.bin", teamsSeed({RomBuilder::team("Boston", "BOS", 2, 3, 3)})},
+        {"inconsistent.bin", teamsSeed(inconsistent)},
+        {"odd-roster.bin", teamsSeed({oddRoster()})},
+        {"league.bin", teamsSeed(league())},
+        {"one-record-short-names.bin", oneRecordEverywhere(maxSeedSize, RosterNames::Short)},
+        {"one-record-long-names.bin", oneRecordEverywhere(maxSeedSize, RosterNames::Long)},
+        {"one-record-running-name.bin", oneRecordEverywhere(maxSeedSize, RosterNames::RunToEnd)},
+        {"rosters-one-byte-apart.bin", rostersOneByteApart(maxSeedSize)}};
 }

@@ -32,6 +32,7 @@ QByteArray imageOf(Rom &rom, const QString &name)
     const QString path = TestEnvironment::path(name);
     TraceCapture quiet;
     if (!rom.saveAs(path))
-        qFatal("cannot save the test image %s: %s", qPrintable(path), qPrintable(rom.errorString()));
+        qFatal("cannot save the test image %s: %s", qPrintable(path),
+               qPrintable(rom.errorString()));
     return readFile(path);
 }

@@ -45,9 +45,8 @@ void ModalAnswerer::chooseFile(const QString &path)
 
 void ModalAnswerer::cancelDialog()
 {
-    answers.append([](QWidget *modal) {
-        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-    });
+    answers.append(
+        [](QWidget *modal) { QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection); });
 }
 
 const QList<ModalAnswerer::Box> &ModalAnswerer::boxes() const

@@ -25,8 +25,8 @@ void setOverride(bool effective)
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3];
     if (!readCapabilities(data))
         return;
-    data[0].effective = effective ? data[0].effective | overrideBit
-                                  : data[0].effective & ~overrideBit;
+    data[0].effective =
+        effective ? data[0].effective | overrideBit : data[0].effective & ~overrideBit;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     syscall(SYS_capset, &header, data);
 }

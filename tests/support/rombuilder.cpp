@@ -16,12 +16,12 @@ int bcd(int number)
 
 QByteArray inventedName(int serial)
 {
-    static const char *firsts[] = {"Alex", "Ben", "Carl", "Dan", "Erik", "Frank", "Gord",
-                                   "Hank", "Ivan", "Jon", "Kurt", "Leo", "Matt", "Nils",
-                                   "Owen", "Pete", "Rick", "Sam", "Tom", "Vic"};
+    static const char *firsts[] = {"Alex", "Ben",  "Carl", "Dan",  "Erik", "Frank", "Gord",
+                                   "Hank", "Ivan", "Jon",  "Kurt", "Leo",  "Matt",  "Nils",
+                                   "Owen", "Pete", "Rick", "Sam",  "Tom",  "Vic"};
     static const char *stems[] = {"Bar", "Kel", "Mor", "Tan", "Vil", "Hol",
                                   "Dre", "Sko", "Pel", "Rud", "Gar", "Lun"};
-    static const char *endings[] = {"ick", "sen", "ov", "ley", "berg", "ton",
+    static const char *endings[] = {"ick", "sen", "ov",  "ley",  "berg", "ton",
                                     "ard", "ine", "ski", "well", "ault", "mark"};
     // Unique for the first 720 serials: the surname repeats every 144, and
     // the first name, stepping by 7, every 20.
@@ -37,10 +37,7 @@ TeamSpec::TeamSpec()
         line.fill(-1);
 }
 
-RomBuilder::RomBuilder(int size)
-    : data(size, '\0')
-{
-}
+RomBuilder::RomBuilder(int size) : data(size, '\0') {}
 
 RomBuilder &RomBuilder::byte(int offset, int value)
 {
@@ -134,7 +131,8 @@ int RomBuilder::writeTeam(int address, const TeamSpec &team)
     const int nameBlock = pos + 2 + team.nameBlockGap;
     word(address + 4, nameBlock - address);
 
-    const int cityLength = team.city.indexOf('\0') >= 0 ? team.city.indexOf('\0') : team.city.size();
+    const int cityLength =
+        team.city.indexOf('\0') >= 0 ? team.city.indexOf('\0') : team.city.size();
     countedText(nameBlock, team.city);
     // The game finds the abbreviation behind the decoded city.
     const int abbreviation = nameBlock + 2 + cityLength + cityLength % 2;
@@ -148,7 +146,8 @@ int RomBuilder::writePlayer(int address, const PlayerSpec &player)
     const int length = countedText(address, player.name);
     byte(address + length, player.jersey);
     for (int k = 0; k < 7; ++k)
-        byte(address + length + 1 + k, player.attributes[2 * k] * 16 + player.attributes[2 * k + 1]);
+        byte(address + length + 1 + k,
+             player.attributes[2 * k] * 16 + player.attributes[2 * k + 1]);
     return address + length + 8;
 }
 
@@ -235,20 +234,21 @@ TeamSpec RomBuilder::team(const QByteArray &city, const QByteArray &abbreviation
 RomBuilder RomBuilder::demo()
 {
     static const char *clubs[][2] = {
-        {"Anaheim", "ANH"},      {"Boston", "BOS"},       {"Buffalo", "BUF"},
-        {"Calgary", "CGY"},      {"Chicago", "CHI"},      {"Dallas", "DAL"},
-        {"Detroit", "DET"},      {"Edmonton", "EDM"},     {"Florida", "FLA"},
-        {"Hartford", "HFD"},     {"Los Angeles", "LA"},   {"Montreal", "MTL"},
-        {"New Jersey", "NJ"},    {"NY Islanders", "NYI"}, {"NY Rangers", "NYR"},
-        {"Ottawa", "OTT"},       {"Philadelphia", "PHI"}, {"Pittsburgh", "PIT"},
-        {"Quebec", "QUE"},       {"San Jose", "SJ"},      {"St. Louis", "STL"},
-        {"Tampa Bay", "TB"},     {"Toronto", "TOR"},      {"Vancouver", "VAN"},
-        {"Washington", "WSH"},   {"Winnipeg", "WPG"},     {"All Stars East", "ASE"},
+        {"Anaheim", "ANH"},       {"Boston", "BOS"},       {"Buffalo", "BUF"},
+        {"Calgary", "CGY"},       {"Chicago", "CHI"},      {"Dallas", "DAL"},
+        {"Detroit", "DET"},       {"Edmonton", "EDM"},     {"Florida", "FLA"},
+        {"Hartford", "HFD"},      {"Los Angeles", "LA"},   {"Montreal", "MTL"},
+        {"New Jersey", "NJ"},     {"NY Islanders", "NYI"}, {"NY Rangers", "NYR"},
+        {"Ottawa", "OTT"},        {"Philadelphia", "PHI"}, {"Pittsburgh", "PIT"},
+        {"Quebec", "QUE"},        {"San Jose", "SJ"},      {"St. Louis", "STL"},
+        {"Tampa Bay", "TB"},      {"Toronto", "TOR"},      {"Vancouver", "VAN"},
+        {"Washington", "WSH"},    {"Winnipeg", "WPG"},     {"All Stars East", "ASE"},
         {"All Stars West", "ASW"}};
     std::vector<TeamSpec> teams;
     int serial = 0;
     for (int i = 0; i < 28; ++i) {
-        TeamSpec spec = team(clubs[i][0], clubs[i][1], 2 + i % 2, 12 + i % 3, 7 + (i / 3) % 3, serial);
+        TeamSpec spec =
+            team(clubs[i][0], clubs[i][1], 2 + i % 2, 12 + i % 3, 7 + (i / 3) % 3, serial);
         serial += int(spec.players.size());
         spec.rating = 40 + (i * 17) % 55;
         spec.strengths = {i % 8, (i * 3) % 8, i % 3, (i + 1) % 3, (i + 2) % 3, i % 4};

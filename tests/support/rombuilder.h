@@ -21,13 +21,13 @@ struct TeamSpec
     QByteArray city;
     QByteArray abbreviation;
     int rating = 50;
-    std::array<int, 6> strengths{};   // offense, defense, PP, PK, home, away
+    std::array<int, 6> strengths{}; // offense, defense, PP, PK, home, away
     std::array<int, 4> goalieNibbles{};
     int forwardNibble = 0;
-    std::vector<PlayerSpec> players;  // goalies, forwards, defensemen, in roster order
+    std::vector<PlayerSpec> players;         // goalies, forwards, defensemen, in roster order
     std::array<std::array<int, 7>, 8> lines; // player index per slot, -1 for empty
-    int nameBlockGap = 0;             // bytes between terminator and name block
-    int pictureEntries = -1;          // entries of its picture table; -1: one per player
+    int nameBlockGap = 0;                    // bytes between terminator and name block
+    int pictureEntries = -1;                 // entries of its picture table; -1: one per player
 
     TeamSpec();
 };

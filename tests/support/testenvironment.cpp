@@ -7,11 +7,11 @@ namespace {
 QString currentWorkDir;
 }
 
-TestEnvironment::TestEnvironment()
-    : previousDir(QDir::currentPath())
+TestEnvironment::TestEnvironment() : previousDir(QDir::currentPath())
 {
     const QDir rootDir(root.path());
-    if (!root.isValid() || !rootDir.mkpath(QStringLiteral("config")) || !rootDir.mkpath(QStringLiteral("work")))
+    if (!root.isValid() || !rootDir.mkpath(QStringLiteral("config"))
+        || !rootDir.mkpath(QStringLiteral("work")))
         qFatal("cannot create a temporary folder for the test");
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     currentWorkDir = root.filePath(QStringLiteral("work"));

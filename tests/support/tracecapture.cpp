@@ -4,8 +4,7 @@ namespace {
 TraceCapture *current = nullptr;
 }
 
-TraceCapture::TraceCapture()
-    : outer(current)
+TraceCapture::TraceCapture() : outer(current)
 {
     current = this;
     previous = qInstallMessageHandler(handle);
