@@ -2,7 +2,7 @@
 # Builds the fuzz target with clang, libFuzzer, ASan and UBSan, seeds it with
 # builder images and runs it for a minute: each input is loaded, edited with
 # every writing operation, saved and loaded again. Any crash, sanitizer
-# report, broken invariant, input slower than 2 s or memory blow-up fails the
+# report, broken invariant, input slower than 10 s or memory blow-up fails the
 # run; the input that caused it is left in build-fuzz/fuzz-run/artifacts/.
 # JOBS sets the number of build jobs (default: every core).
 set -euo pipefail
@@ -30,8 +30,10 @@ fi
 status=0
 # Inputs may be 64 KiB from the start (-len_control=0), as large as the
 # hostile seeds; libFuzzer would otherwise grow them slowly from small ones.
+# The slowest seed (255 teams of 255 players, loaded twice) takes about 1.3 s
+# here; the time limit leaves room for a slower or busier machine.
 (cd "$run" && UBSAN_OPTIONS=print_stacktrace=1 "$root/$build/fuzz/fuzz_rom" \
-    -max_total_time=60 -max_len=65536 -len_control=0 -timeout=2 -rss_limit_mb=2048 -seed=1 \
+    -max_total_time=60 -max_len=65536 -len_control=0 -timeout=10 -rss_limit_mb=2048 -seed=1 \
     -artifact_prefix=artifacts/ corpus seeds "$root/fuzz/regressions") >"$run/fuzz.log" 2>&1 || status=$?
 
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$run/artifacts")" ]; then
