@@ -16,6 +16,7 @@
 #include "model/rommessage.h"
 #include "model/teaminfo.h"
 #include "support/hostileimages.h"
+#include "support/imagefiles.h"
 #include "support/rombuilder.h"
 
 #include <QCoreApplication>
@@ -90,8 +91,8 @@ bool make(const QString &shape, int kib, const QString &path)
         image = rostersOneByteApart(size);
     else
         return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size();
+    writeFile(path, image);
+    return true;
 }
 
 int load(const QString &path, bool silent)

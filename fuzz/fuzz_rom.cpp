@@ -4,8 +4,8 @@
 // own (scripts/fuzz.sh does): it writes a PlayerCardsDefault.txt there.
 #include "model/rommessage.h"
 #include "support/editinginvariants.h"
+#include "support/imagefiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -54,13 +54,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString input = scratchPath(QStringLiteral("input.bin"));
-    QFile file(input);
-    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "input file opens");
-    require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size),
-            "input written");
-    file.close();
-
+    const QString input =
+        writeFile(scratchPath(QStringLiteral("input.bin")),
+                  QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     const QString broken = brokenEditingInvariant(input, scratchPath(QStringLiteral("saved.bin")));
     require(broken.isEmpty(), qPrintable(broken));
     return 0;

@@ -7,6 +7,7 @@
 #include "support/testmain.h"
 #include "support/tracecapture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
@@ -683,12 +684,10 @@ void TestTeamInfo::entriesOfOneRecordShareItsDecoding()
     builder.longValue(0x30E + 8, shared).longValue(0x30E + 12, shared).longValue(0x30E + 16, 0);
     for (int i = 0; i < 4; ++i)
         builder.byte(RomBuilder::ratingTable + i, 10 + i);
-    QFile cards(TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")));
-    QVERIFY(cards.open(QIODevice::WriteOnly));
-    cards.write(specs[0].players[1].name + ",2B\n");
-    cards.close();
+    const QString cards = writeFile(TestEnvironment::path(QStringLiteral("PlayerCardsDefault.txt")),
+                                    specs[0].players[1].name + ",2B\n");
     const Loaded loaded = load(builder.image(), 1);
-    QVERIFY(cards.remove());
+    QVERIFY(QFile::remove(cards));
 
     Rom &rom = *loaded.rom;
     QCOMPARE(brokenDecodingInvariant(rom), QString());

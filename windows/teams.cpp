@@ -126,22 +126,19 @@ void Teams::showStoredStrength(DorlComboBox *box, int strength, int value)
 // Apply cannot write old values back either.
 void Teams::apply()
 {
+    std::vector<int> order;
     std::vector<int> edited;
-    std::map<int, int> lastRowOfRecord;
-    auto applyAndNote = [&](int row) {
-        applyRow(row);
-        lastRowOfRecord[rom->teams[row]->address] = row;
-    };
-    for (int row = 0; row < rom->getNumTeams(); ++row) {
-        if (rowEdited(row))
-            edited.push_back(row);
-        else
-            applyAndNote(row);
-    }
-    for (int row : edited)
-        applyAndNote(row);
     for (int row = 0; row < rom->getNumTeams(); ++row)
-        showStrengthsOf(row, *rom->teams[lastRowOfRecord[rom->teams[row]->address]]);
+        (rowEdited(row) ? edited : order).push_back(row);
+    order.insert(order.end(), edited.begin(), edited.end());
+
+    std::map<int, const TeamInfo *> lastWritten; // by record address
+    for (int row : order) {
+        applyRow(row);
+        lastWritten[rom->teams[row]->address] = rom->teams[row];
+    }
+    for (int row = 0; row < rom->getNumTeams(); ++row)
+        showStrengthsOf(row, *lastWritten[rom->teams[row]->address]);
 }
 
 // The strengths live in the team record; the rating is the row's own.

@@ -3,8 +3,7 @@
 #include "model/rom.h"
 #include "model/teaminfo.h"
 #include "support/decodinginvariants.h"
-
-#include <QFile>
+#include "support/imagefiles.h"
 
 #include <functional>
 #include <utility>
@@ -29,8 +28,7 @@ QString brokenSave(Rom &rom, const QString &savedPath)
 {
     if (!rom.saveAs(savedPath) || rom.isModified())
         return QStringLiteral("a save succeeds and leaves the image unmodified");
-    QFile file(savedPath);
-    const QByteArray saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray saved = readFile(savedPath);
     if (saved.size() != rom.size())
         return QStringLiteral("the saved file is as long as the image");
     for (qint64 i = 0; i < saved.size(); ++i) {
@@ -72,10 +70,9 @@ QString brokenEditingInvariant(const QString &imagePath, const QString &savedPat
 
 void writePictureDefaults()
 {
-    QFile file(QStringLiteral("PlayerCardsDefault.txt"));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write PlayerCardsDefault.txt");
+    QByteArray lines;
     for (const char *key : {"Goalie Right", "Goalie Left", "Player Right", "Player Left",
                             "Default Goalie", "Default Right", "Default Left"})
-        file.write(QByteArray(key) + ",1A2\n");
+        lines += QByteArray(key) + ",1A2\n";
+    writeFile(QStringLiteral("PlayerCardsDefault.txt"), lines);
 }
