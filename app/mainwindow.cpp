@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -346,7 +347,10 @@ void MainWindow::updateRecentFileActions()
     const int shown = qMin(int(files.size()), maxRecentFiles);
     for (int i = 0; i < shown; ++i) {
         const QString number = QString::number(i + 1);
-        recentFileActs[i]->setText(tr("&%1 %2").arg(number, strippedName(files[i])));
+        // Only the number is a shortcut: an "&" of the name shows as it is.
+        QString name = strippedName(files[i]);
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        recentFileActs[i]->setText(tr("&%1 %2").arg(number, name));
         recentFileActs[i]->setData(files[i]);
         recentFileActs[i]->setVisible(true);
     }
@@ -356,8 +360,9 @@ void MainWindow::updateRecentFileActions()
 
 void MainWindow::setCurrentFile(const QString &fileName)
 {
-    curFile = fileName;
-    curFile.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Where the backslash is no separator it belongs to the file's name, and
+    // replacing it would name another file.
+    curFile = QDir::fromNativeSeparators(fileName);
     if (curFile.isEmpty()) {
         setWindowTitle(tr("DORL"));
         return;

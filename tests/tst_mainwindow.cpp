@@ -142,7 +142,8 @@ private slots:
     void openingUpdatesRecentList();
     void recentEntriesShowTheList_data();
     void recentEntriesShowTheList();
-    void backslashPathIsSavedUnderItsSlashForm();
+    void backslashPathIsSavedIntoTheFileOpened();
+    void recentEntryShowsAnAmpersandOfTheName();
     void defaultDirectory_data();
     void defaultDirectory();
     void exitClosesTheWindowUnlessCancelled_data();
@@ -705,8 +706,8 @@ void TestMainWindow::openingUpdatesRecentList_data()
     QTest::addRow("longer list is cut to five")
         << QStringList{"1.bin", "2.bin", "3.bin", "4.bin", "5.bin", "6.bin", "7.bin"} << "new.bin"
         << QStringList{"new.bin", "1.bin", "2.bin", "3.bin", "4.bin"};
-    QTest::addRow("backslashes become slashes")
-        << QStringList{"sub/g.bin"} << "sub\\g.bin" << QStringList{"sub/g.bin"};
+    QTest::addRow("a backslash belongs to the name")
+        << QStringList{"sub/g.bin"} << "sub\\g.bin" << QStringList{"sub\\g.bin", "sub/g.bin"};
 }
 
 void TestMainWindow::openingUpdatesRecentList()
@@ -758,18 +759,46 @@ void TestMainWindow::recentEntriesShowTheList()
     QCOMPARE(hidden, 5 - int(shown.size()));
 }
 
-void TestMainWindow::backslashPathIsSavedUnderItsSlashForm()
+// Here a backslash is an ordinary character of a file name: Save must write
+// the file that was opened, not the one its slash form names.
+void TestMainWindow::backslashPathIsSavedIntoTheFileOpened()
 {
     QVERIFY(QDir(TestEnvironment::workDir()).mkpath(QStringLiteral("sub")));
     const QString backslashed = writeImage(QStringLiteral("sub\\game.bin"));
-    const QString slashed = TestEnvironment::path(QStringLiteral("sub/game.bin"));
+    const QString slashed = writeImage(QStringLiteral("sub/game.bin"));
     MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(openValid(window, backslashed));
-    QCOMPARE(window.windowTitle(), "game.bin - DORL");
+    QCOMPARE(window.windowTitle(), "sub\\game.bin - DORL");
+    QCOMPARE(recentFiles(), QStringList{backslashed});
+
     QVERIFY(modify(window));
-    action(window, "actionSave")->trigger();
-    QCOMPARE(readFile(slashed).at(changedOffset), '\x22');
-    QCOMPARE(readFile(backslashed).at(changedOffset), '\x11');
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readFile(backslashed).at(changedOffset), '\x22');
+    QCOMPARE(readFile(slashed).at(changedOffset), '\x11');
+    QCOMPARE(statusMessage(window), "File saved");
+    QCOMPARE(recentFiles(), QStringList{backslashed});
+}
+
+// "&" in a name would otherwise mark the next letter as a shortcut and vanish.
+void TestMainWindow::recentEntryShowsAnAmpersandOfTheName()
+{
+    const QString path = writeImage(QStringLiteral("R&D.bin"));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(openValid(window, path));
+    QVERIFY(window.close());
+
+    QAction *entry = recentEntry(window, path);
+    QVERIFY(entry);
+    QCOMPARE(QAction(entry->text()).iconText(), "1 R&D.bin");
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("menu_File"));
+    menu->popup(window.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_1);
+    QCOMPARE(window.windowTitle(), "R&D.bin - DORL");
 }
 
 void TestMainWindow::defaultDirectory_data()
