@@ -236,10 +236,13 @@ void Rom::setLong(qint64 offset, int value)
 
 // For values whose place the image itself names: a place outside the image
 // is not written, so such a write neither grows the image nor modifies it.
-void Rom::setByteInside(qint64 offset, int value)
+// Returns whether the byte was written.
+bool Rom::setByteInside(qint64 offset, int value)
 {
-    if (contains(offset, 1))
-        setByte(offset, value);
+    if (!contains(offset, 1))
+        return false;
+    setByte(offset, value);
+    return true;
 }
 
 // Bytes up to the first NUL, at most maxLength of them, cut at the image end.
@@ -401,17 +404,24 @@ int Rom::getSelectableTeamsPlayoffs()
     return selectableTeamsPlayoffs;
 }
 
-void Rom::setSelectableTeamsRegularSeason(int n)
+// The next read looks at the image again: a copy outside it keeps what it
+// held, so the image need not agree on the count asked for.
+bool Rom::setSelectableTeamsRegularSeason(int n)
 {
+    bool complete = true;
     for (int offset : regularSeasonCopies)
-        setByteInside(offset, n);
+        complete &= setByteInside(offset, n);
+    selectableTeamsRegularSeason = -1;
+    return complete;
 }
 
-void Rom::setSelectableTeamsPlayoffs(int n)
+bool Rom::setSelectableTeamsPlayoffs(int n)
 {
-    setByteInside(playoffCount, n);
+    bool complete = setByteInside(playoffCount, n);
     for (int offset : playoffCountLess1)
-        setByteInside(offset, n - 1);
+        complete &= setByteInside(offset, n - 1);
+    selectableTeamsPlayoffs = -1;
+    return complete;
 }
 
 void Rom::loadPlayerCards()

@@ -57,8 +57,9 @@ public:
 
     int getSelectableTeamsRegularSeason();
     int getSelectableTeamsPlayoffs();
-    void setSelectableTeamsRegularSeason(int n);
-    void setSelectableTeamsPlayoffs(int n);
+    // Both return whether every copy lay inside the image and was written.
+    bool setSelectableTeamsRegularSeason(int n);
+    bool setSelectableTeamsPlayoffs(int n);
 
     void loadPlayerCards();
     int setLongAndWord(qint64 position, int word, int value);
@@ -70,7 +71,7 @@ public:
 private:
     int byteAt(qint64 offset) const;
     void putByte(qint64 offset, int value);
-    void setByteInside(qint64 offset, int value);
+    bool setByteInside(qint64 offset, int value);
     QString textAt(qint64 offset, qint64 maxLength) const;
     bool hasTeamSignature(quint32 address) const;
     TeamInfo *decodeTeam(quint32 address, int index, std::map<quint32, const TeamInfo *> &decoded);

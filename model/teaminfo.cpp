@@ -21,14 +21,10 @@ TeamInfo::TeamInfo(Rom *rom, int address, int index)
     : rom(rom), address(address), index(index), rating(0), numForwards(0), numDefensemen(0),
       numGoalies(0), goalies{}, strengths{}, nameBlock(0), expectedNameBlock(0), sameRecord(nullptr)
 {
-    rating = rom->getByte(ratingOffset());
+    readValues();
     const qint64 playerList = at(rom->getWord(at(0)));
     nameBlock = at(rom->getWord(at(4)));
 
-    for (int k = 0; k < 3; ++k) {
-        strengths[2 * k] = rom->getHighNibble(at(strengthBytes + k));
-        strengths[2 * k + 1] = rom->getLowNibble(at(strengthBytes + k));
-    }
     numForwards = rom->getHighNibble(at(forwardsByte));
     for (int k = 0; k < 2; ++k) {
         goalies[2 * k] = rom->getHighNibble(at(goalieBytes + k));
@@ -55,6 +51,15 @@ TeamInfo::TeamInfo(const TeamInfo &sameRecord, int index) : TeamInfo(sameRecord)
     this->sameRecord = &sameRecord;
     rating = rom->getByte(ratingOffset());
     traceDecoded();
+}
+
+void TeamInfo::readValues()
+{
+    rating = rom->getByte(ratingOffset());
+    for (int k = 0; k < 3; ++k) {
+        strengths[2 * k] = rom->getHighNibble(at(strengthBytes + k));
+        strengths[2 * k + 1] = rom->getLowNibble(at(strengthBytes + k));
+    }
 }
 
 qint64 TeamInfo::at(qint64 offset) const
@@ -128,18 +133,22 @@ void TeamInfo::traceDecoded() const
 
 // Writes only where the bytes lie inside the image: a rating table or a
 // record outside it must neither grow the image nor land in the header.
-void TeamInfo::save()
+bool TeamInfo::save()
 {
     const qint64 ratingAt = ratingOffset();
-    if (rom->contains(ratingAt, 1))
+    bool complete = rom->contains(ratingAt, 1);
+    if (complete)
         rom->setByte(ratingAt, rating);
     for (int k = 0; k < 3; ++k) {
         const qint64 byte = at(strengthBytes + k);
-        if (!rom->contains(byte, 1))
+        if (!rom->contains(byte, 1)) {
+            complete = false;
             continue;
+        }
         rom->setHighNibble(byte, strengths[2 * k]);
         rom->setLowNibble(byte, strengths[2 * k + 1]);
     }
+    return complete;
 }
 
 LineInfo TeamInfo::getLine(int i) const

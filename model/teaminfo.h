@@ -22,7 +22,10 @@ public:
     // that decoding and differs only in its index and the rating read for it.
     TeamInfo(const TeamInfo &sameRecord, int index);
 
-    void save();
+    // Returns whether every byte lay inside the image and was written.
+    bool save();
+    // Reads the rating and the strengths from the image again.
+    void readValues();
     LineInfo getLine(int i) const;
     PlayerInfo getPlayer(int i) const;
     void setPlayerCards(std::map<QString, int> &cards);

@@ -208,14 +208,19 @@ void TestSelectableCounts::settersWriteOnlyInsideTheImage_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("modified");
-    QTest::addRow("image before every count byte") << 0x1000 << false;
-    QTest::addRow("image ends after the first playoff copy") << 0x17D38 << true;
-    QTest::addRow("image ends after the first regular-season copy") << 0xF7924 << true;
-    QTest::addRow("image ends just before the playoff count") << 0xF79E5 << true;
+    QTest::addColumn<bool>("regularSeasonComplete");
+    QTest::addColumn<bool>("playoffsComplete");
+    QTest::addRow("image before every count byte") << 0x1000 << false << false << false;
+    QTest::addRow("image ends after the first playoff copy") << 0x17D38 << true << false << false;
+    QTest::addRow("image ends after the first regular-season copy")
+        << 0xF7924 << true << false << false;
+    QTest::addRow("image ends just before the playoff count") << 0xF79E5 << true << true << false;
+    QTest::addRow("image ends just after the playoff count") << 0xF79E6 << true << true << true;
 }
 
 // A count byte beyond the end is not written: setting the counts never
-// grows the image, and writes nothing at all into one too short for them.
+// grows the image, writes nothing at all into one too short for them, and
+// reports that not every copy was written.
 void TestSelectableCounts::settersWriteOnlyInsideTheImage()
 {
     QFETCH(int, size);
@@ -223,8 +228,8 @@ void TestSelectableCounts::settersWriteOnlyInsideTheImage()
     auto rom = loadImage(RomBuilder().selectableCounts(12, 8).image().left(size));
     QByteArray expected = imageOf(*rom, QStringLiteral("before.bin"));
 
-    rom->setSelectableTeamsRegularSeason(20);
-    rom->setSelectableTeamsPlayoffs(9);
+    QTEST(rom->setSelectableTeamsRegularSeason(20), "regularSeasonComplete");
+    QTEST(rom->setSelectableTeamsPlayoffs(9), "playoffsComplete");
 
     QCOMPARE(rom->isModified(), modified);
     const int written[] = {20, 20, 20, 20, 9, 8, 8};

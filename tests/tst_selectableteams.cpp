@@ -26,6 +26,9 @@ const QString playoffWarning = QStringLiteral(
     "The number has been set to 1.  Please select the number of teams you desire on the "
     "\"Selectable Teams\" window and click \"Apply\".");
 
+const QString unstoredWarning = QStringLiteral(
+    "Some values could not be stored: their place lies beyond the end of this ROM image.");
+
 const int regularSeasonOffsets[] = {0xF7923, 0xF7925, 0xF7935, 0xF7937};
 const int playoffOffsets[] = {0xF79E5, 0x17D37, 0x17D3D};
 
@@ -77,6 +80,15 @@ void pick(DorlComboBox *box, int index)
     static_cast<QComboBox *>(box)->setCurrentIndex(index);
 }
 
+// The user's picks in both boxes; -1 leaves a box as it is.
+void pickItems(Fixture &f, int regularSeasonItem, int playoffItem)
+{
+    if (regularSeasonItem != -1)
+        pick(f.regularSeason, regularSeasonItem);
+    if (playoffItem != -1)
+        pick(f.playoffs, playoffItem);
+}
+
 QList<int> bytesAt(Rom &rom, const int *offsets, int count)
 {
     QList<int> values;
@@ -111,6 +123,8 @@ private slots:
     void applyWritesChosenItemPlusOne();
     void boxWithoutItemKeepsItsBytes_data();
     void boxWithoutItemKeepsItsBytes();
+    void applyReportsCountsItCouldNotStore_data();
+    void applyReportsCountsItCouldNotStore();
 };
 
 void TestSelectableTeams::itemsNameEachTeamFromOne()
@@ -230,10 +244,7 @@ void TestSelectableTeams::applyWritesChosenItemPlusOne()
     QFETCH(QList<int>, playoffBytes);
 
     Fixture f(image);
-    if (regularSeasonPick != -1)
-        pick(f.regularSeason, regularSeasonPick);
-    if (playoffPick != -1)
-        pick(f.playoffs, playoffPick);
+    pickItems(f, regularSeasonPick, playoffPick);
     f.button(QDialogButtonBox::Apply)->click();
 
     QCOMPARE(::regularSeasonBytes(*f.rom), regularSeasonBytes);
@@ -307,6 +318,66 @@ void TestSelectableTeams::boxWithoutItemKeepsItsBytes()
         empty.first() == f.regularSeason ? ::regularSeasonBytes(*f.rom) : ::playoffBytes(*f.rom);
     QCOMPARE(written.first(), 2);
     QCOMPARE(empty.first()->styleSheet(), plain);
+}
+
+void TestSelectableTeams::applyReportsCountsItCouldNotStore_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("warningsAtOpen");
+    QTest::addColumn<int>("regularSeasonPick"); // -1: left as it is
+    QTest::addColumn<int>("playoffPick");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<int>("regularSeasonShown"); // item after Apply
+    QTest::addColumn<QString>("regularSeasonStyle");
+    QTest::addColumn<int>("playoffShown");
+    QTest::addColumn<QString>("playoffStyle");
+    QTest::addColumn<QList<int>>("regularSeasonBytes"); // 0 beyond the end
+    QTest::addColumn<QList<int>>("playoffBytes");
+
+    const QByteArray threeAndTwo = fourTeams().selectableCounts(3, 2).image();
+    QTest::addRow("whole image") << threeAndTwo << 0 << 1 << 3 << false << 1 << plain << 3 << plain
+                                 << QList<int>{2, 2, 2, 2} << QList<int>{4, 3, 3};
+    QTest::addRow("image ends just before the playoff count")
+        << threeAndTwo.left(0xF79E5) << 1 << 1 << 3 << true << 1 << plain << 0 << yellow
+        << QList<int>{2, 2, 2, 2} << QList<int>{0, 3, 3};
+    QTest::addRow("first 512 KiB of the demo image")
+        << RomBuilder::demo().image().left(0x80000) << 2 << -1 << 3 << true << 0 << yellow << 0
+        << yellow << QList<int>{0, 0, 0, 0} << QList<int>{0, 3, 3};
+}
+
+// Where a count byte lies beyond the end, one box says so, without the
+// inconsistency warnings of the window's opening, and each box shows the
+// count that the image now holds: its first team, yellow, where the bytes
+// left behind disagree.
+void TestSelectableTeams::applyReportsCountsItCouldNotStore()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(int, warningsAtOpen);
+    QFETCH(int, regularSeasonPick);
+    QFETCH(int, playoffPick);
+    QFETCH(bool, warned);
+    QFETCH(QList<int>, regularSeasonBytes);
+    QFETCH(QList<int>, playoffBytes);
+
+    Fixture f(image);
+    QCOMPARE(f.answerer.boxes().size(), warningsAtOpen);
+    pickItems(f, regularSeasonPick, playoffPick);
+    f.button(QDialogButtonBox::Apply)->click();
+
+    const QList<ModalAnswerer::Box> boxes = f.answerer.boxes().mid(warningsAtOpen);
+    QCOMPARE(boxes.size(), warned ? 1 : 0);
+    if (warned) {
+        QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.first().title, QStringLiteral("DORL"));
+        QCOMPARE(boxes.first().text, unstoredWarning);
+        QCOMPARE(boxes.first().parent, f.window.get());
+    }
+    QTEST(f.regularSeason->currentIndex(), "regularSeasonShown");
+    QTEST(f.regularSeason->styleSheet(), "regularSeasonStyle");
+    QTEST(f.playoffs->currentIndex(), "playoffShown");
+    QTEST(f.playoffs->styleSheet(), "playoffStyle");
+    QCOMPARE(::regularSeasonBytes(*f.rom), regularSeasonBytes);
+    QCOMPARE(::playoffBytes(*f.rom), playoffBytes);
 }
 
 DORL_TEST_MAIN(TestSelectableTeams)

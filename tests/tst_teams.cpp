@@ -1,20 +1,27 @@
 #include "model/rom.h"
 #include "model/teaminfo.h"
+#include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
+#include "support/wheelevent.h"
 #include "widgets/dorlcombobox.h"
 #include "widgets/dorlspinbox.h"
 #include "windows/teams.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -127,6 +134,49 @@ QStringList headerTexts(QTableWidget *table)
 const QStringList headers = {"City", "Abbr", "Rating", "Offense", "Defense",
                              "PP",   "PK",   "Home",   "Away"};
 
+const QString unstoredWarning = QStringLiteral(
+    "Some values could not be stored: their place lies beyond the end of this ROM image.");
+
+QPushButton *applyButton(Teams &window)
+{
+    return window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply);
+}
+
+// What every cell shows, and whether it is highlighted, by row and column.
+QMap<std::pair<int, int>, QString> cellStates(Teams &window)
+{
+    QMap<std::pair<int, int>, QString> states;
+    for (int row = 0; row < tableOf(window)->rowCount(); ++row) {
+        for (int column = ratingColumn; column <= away; ++column) {
+            states.insert({row, column}, QString::number(shownValue(window, row, column)) + ' '
+                                             + cell(window, row, column)->styleSheet());
+        }
+    }
+    return states;
+}
+
+// An image whose table entries 0 and 1 both name one team record.
+QString twoRowsOfOneRecord()
+{
+    RomBuilder builder;
+    builder.teams({teamWith(offense, 3)});
+    builder.longValue(0x30E + 4, builder.teamAddress(0)).longValue(0x30E + 8, 0);
+    builder.byte(RomBuilder::ratingTable + 1, 40);
+    return builder.writeTo(TestEnvironment::path(imageName));
+}
+
+// One team whose record the image cuts off after its signature, before the
+// strengths; its name block is placed where its empty roster ends, so the
+// image loads without an inconsistency warning.
+QByteArray recordCutBeforeItsStrengths()
+{
+    RomBuilder builder;
+    builder.teams({teamWith(offense, 3)});
+    const int record = builder.teamAddress(0);
+    builder.word(record + 4, 0x92 + 2);
+    return builder.image().left(record + 0x4C);
+}
+
 } // namespace
 
 class TestTeams : public QObject
@@ -146,9 +196,13 @@ private slots:
     void unshowableValueIsKeptUntilChanged();
     void applyRunsThroughTheBaseSlot_data();
     void applyRunsThroughTheBaseSlot();
-    void editOfOneRecordSurvivesItsOtherRow_data();
-    void editOfOneRecordSurvivesItsOtherRow();
+    void editsOfOneRecordSurviveItsOtherRow_data();
+    void editsOfOneRecordSurviveItsOtherRow();
     void applyNeverGrowsTheImage();
+    void applyReportsValuesItCouldNotStore_data();
+    void applyReportsValuesItCouldNotStore();
+    void wheelScrollsUnlessTheCellHasFocus_data();
+    void wheelScrollsUnlessTheCellHasFocus();
 };
 
 void TestTeams::tableShowsEveryTeam()
@@ -400,37 +454,60 @@ void TestTeams::applyRunsThroughTheBaseSlot()
     QVERIFY(rom->isModified());
 }
 
-void TestTeams::editOfOneRecordSurvivesItsOtherRow_data()
+void TestTeams::editsOfOneRecordSurviveItsOtherRow_data()
 {
-    QTest::addColumn<int>("editedRow");
-    QTest::addRow("edit in the first row") << 0;
-    QTest::addRow("edit in the second row") << 1;
+    QTest::addColumn<QList<QList<int>>>("edits"); // row, column, rating or item index
+    QTest::addColumn<int>("offenseStored");
+    QTest::addColumn<int>("defenseStored");
+    QTest::addColumn<QList<int>>("ratingsStored"); // by row
+
+    QTest::addRow("offense in the first row")
+        << QList<QList<int>>{{0, offense, 6}} << 6 << 4 << QList<int>{50, 40};
+    QTest::addRow("offense in the second row")
+        << QList<QList<int>>{{1, offense, 6}} << 6 << 4 << QList<int>{50, 40};
+    QTest::addRow("offense in the first row, rating in the second")
+        << QList<QList<int>>{{0, offense, 6}, {1, ratingColumn, 61}} << 6 << 4
+        << QList<int>{50, 61};
+    QTest::addRow("rating in the first row, offense in the second")
+        << QList<QList<int>>{{0, ratingColumn, 61}, {1, offense, 6}} << 6 << 4
+        << QList<int>{61, 40};
+    QTest::addRow("offense in the first row, defense in the second")
+        << QList<QList<int>>{{0, offense, 6}, {1, defense, 5}} << 6 << 2 << QList<int>{50, 40};
+    QTest::addRow("one strength in both rows: the lower row wins")
+        << QList<QList<int>>{{1, offense, 6}, {0, offense, 1}} << 6 << 4 << QList<int>{50, 40};
 }
 
-// Table entries 0 and 1 name one team record, so two rows show it.
-void TestTeams::editOfOneRecordSurvivesItsOtherRow()
+// Table entries 0 and 1 name one team record, so two rows show its strengths,
+// each row with a rating of its own.
+void TestTeams::editsOfOneRecordSurviveItsOtherRow()
 {
-    QFETCH(int, editedRow);
-    RomBuilder builder;
-    builder.teams({teamWith(offense, 3)});
-    builder.longValue(0x30E + 4, builder.teamAddress(0)).longValue(0x30E + 8, 0);
-    auto rom = std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(imageName)));
+    QFETCH(QList<QList<int>>, edits);
+    QFETCH(int, offenseStored);
+    QFETCH(int, defenseStored);
+    QFETCH(QList<int>, ratingsStored);
+
+    auto rom = std::make_unique<Rom>(twoRowsOfOneRecord());
     Teams window(rom.get(), nullptr);
     QCOMPARE(tableOf(window)->rowCount(), 2);
+    for (const QList<int> &edit : edits)
+        choose(window, edit[0], edit[1], edit[2]);
 
-    choose(window, editedRow, offense, 6);
-    QPushButton *apply = window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply);
-    apply->click();
-
-    QCOMPARE(cell(window, editedRow, offense)->styleSheet(),
-             plain(cell(window, editedRow, offense)));
-    QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
-    // The other row now shows the stored value, so a second Apply keeps it.
-    const int otherRow = 1 - editedRow;
-    QCOMPARE(strengthCell(window, otherRow, offense)->currentIndex(), 6);
-    QCOMPARE(cell(window, otherRow, offense)->styleSheet(), plain(cell(window, otherRow, offense)));
-    apply->click();
-    QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
+    // A second Apply must store the same again.
+    for (int round = 0; round < 2; ++round) {
+        applyButton(window)->click();
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(shownValue(window, row, ratingColumn), ratingsStored[row]);
+            QCOMPARE(shownValue(window, row, offense), offenseStored);
+            QCOMPARE(shownValue(window, row, defense), 7 - defenseStored);
+            for (int column = ratingColumn; column <= away; ++column)
+                QCOMPARE(cell(window, row, column)->styleSheet(), plain(cell(window, row, column)));
+        }
+        const auto reopened = savedAndReopened(*rom);
+        QCOMPARE(storedValue(*reopened, 0, offense), offenseStored);
+        QCOMPARE(storedValue(*reopened, 0, defense), defenseStored);
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(storedValue(*reopened, row, ratingColumn), ratingsStored[row]);
+    }
 }
 
 // The rating table's pointer names a place far past the end of the image.
@@ -442,11 +519,124 @@ void TestTeams::applyNeverGrowsTheImage()
     Teams window(rom.get(), nullptr);
 
     choose(window, 0, offense, 6);
-    window.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Ok);
+    applyButton(window)->click();
 
+    QCOMPARE(answerer.boxes().size(), 1);
     QVERIFY(rom->isModified());
     QCOMPARE(storedAfterReopen(*rom, 0, offense), 6);
     QCOMPARE(QFileInfo(TestEnvironment::path(imageName)).size(), qint64(builder.image().size()));
+}
+
+void TestTeams::applyReportsValuesItCouldNotStore_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<int>("ratingHeld"); // what the image holds after Apply
+    QTest::addColumn<int>("offenseHeld");
+
+    const QByteArray demo = RomBuilder::demo().image();
+    QTest::addRow("whole image") << demo << false << 80 << 6;
+    QTest::addRow("first 512 KiB, rating table beyond its end")
+        << demo.left(0x80000) << true << 0 << 6;
+    QTest::addRow("team record cut before its strengths")
+        << recordCutBeforeItsStrengths() << true << 0 << 0;
+}
+
+// The user sets the first team's rating to 80 and its offense to 6. Where a
+// value cannot be stored, one box says so and the cell shows what the image
+// holds: a rating of 0 as the bound 1, without highlight.
+void TestTeams::applyReportsValuesItCouldNotStore()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(bool, warned);
+    QFETCH(int, ratingHeld);
+    QFETCH(int, offenseHeld);
+
+    auto rom = std::make_unique<Rom>(writeFile(TestEnvironment::path(imageName), image));
+    Teams window(rom.get(), nullptr);
+    choose(window, 0, ratingColumn, 80);
+    choose(window, 0, offense, 6);
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Ok);
+    applyButton(window)->click();
+
+    QCOMPARE(answerer.boxes().size(), warned ? 1 : 0);
+    if (warned) {
+        const ModalAnswerer::Box &box = answerer.boxes().first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("DORL"));
+        QCOMPARE(box.text, unstoredWarning);
+        QCOMPARE(box.parent, &window);
+    }
+    QCOMPARE(shownValue(window, 0, ratingColumn), qMax(1, ratingHeld));
+    QCOMPARE(shownValue(window, 0, offense), offenseHeld);
+    for (int column : {ratingColumn, offense})
+        QCOMPARE(cell(window, 0, column)->styleSheet(), plain(cell(window, 0, column)));
+    QCOMPARE(storedValue(*rom, 0, ratingColumn), ratingHeld);
+    QCOMPARE(storedValue(*rom, 0, offense), offenseHeld);
+    const auto reopened = savedAndReopened(*rom);
+    QCOMPARE(storedValue(*reopened, 0, ratingColumn), ratingHeld);
+    QCOMPARE(storedValue(*reopened, 0, offense), offenseHeld);
+}
+
+void TestTeams::wheelScrollsUnlessTheCellHasFocus_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("focused");
+
+    QTest::addRow("rating") << ratingColumn << false;
+    QTest::addRow("offense") << offense << false;
+    QTest::addRow("defense") << defense << false;
+    QTest::addRow("rating clicked into") << ratingColumn << true;
+    QTest::addRow("offense tabbed into") << offense << true;
+}
+
+// One notch over a cell of the demo image's 28 rows, more than the window
+// shows: over a cell the user has not clicked or tabbed into, the table
+// scrolls and nothing else changes, focus included; over the focused cell,
+// that cell alone changes.
+void TestTeams::wheelScrollsUnlessTheCellHasFocus()
+{
+    QFETCH(int, column);
+    QFETCH(bool, focused);
+
+    auto rom = std::make_unique<Rom>(RomBuilder::demo().writeTo(TestEnvironment::path(imageName)));
+    Teams window(rom.get(), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const int row = 1;
+    QWidget *target = cell(window, row, column);
+    QVERIFY(tableOf(window)->viewport()->rect().contains(target->geometry().center()));
+    if (focused) {
+        QTest::mouseClick(cell(window, row, ratingColumn)->findChild<QLineEdit *>(),
+                          Qt::LeftButton);
+        for (int c = ratingColumn; c < column; ++c)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(target->hasFocus());
+    }
+    QWidget *focusBefore = QApplication::focusWidget();
+    QScrollBar *scrollBar = tableOf(window)->verticalScrollBar();
+    const int top = scrollBar->value();
+    auto states = cellStates(window);
+    const int valueBefore = shownValue(window, row, column);
+
+    rollWheel(target, -1);
+
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    if (!focused) {
+        QVERIFY(scrollBar->value() > top);
+        QCOMPARE(cellStates(window), states);
+        return;
+    }
+    QCOMPARE(scrollBar->value(), top);
+    QVERIFY(shownValue(window, row, column) != valueBefore);
+    QCOMPARE(target->styleSheet(), yellow(target));
+    auto after = cellStates(window);
+    after.remove({row, column});
+    states.remove({row, column});
+    QCOMPARE(after, states);
 }
 
 DORL_TEST_MAIN(TestTeams)

@@ -3,6 +3,7 @@
 #include "model/rom.h"
 #include "model/teaminfo.h"
 #include "ui_selectableteams.h"
+#include "windows/unstoredvalues.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,16 +62,32 @@ void SelectableTeams::showCount(DorlComboBox *box, int count, const QString &inc
 // than being overwritten with a count of 0.
 void SelectableTeams::apply()
 {
+    bool complete = true;
     const int regularSeason = ui->cmbRegSsn->currentIndex();
     if (regularSeason != -1) {
-        rom->setSelectableTeamsRegularSeason(regularSeason + 1);
+        complete &= rom->setSelectableTeamsRegularSeason(regularSeason + 1);
         ui->cmbRegSsn->setOriginalIndex(regularSeason);
     }
     const int playoffs = ui->cmbPlayoffs->currentIndex();
     if (playoffs != -1) {
-        rom->setSelectableTeamsPlayoffs(playoffs + 1);
+        complete &= rom->setSelectableTeamsPlayoffs(playoffs + 1);
         ui->cmbPlayoffs->setOriginalIndex(playoffs);
     }
+    if (complete)
+        return;
+    warnUnstoredValues(this);
+    showStoredCount(ui->cmbRegSsn, rom->getSelectableTeamsRegularSeason());
+    showStoredCount(ui->cmbPlayoffs, rom->getSelectableTeamsPlayoffs());
+}
+
+// No inconsistency warning here: the Apply's own box has told the user. A
+// count the copies disagree on (0) has no item to stand for, so the first
+// team is shown against no reference, and stays yellow until an Apply.
+void SelectableTeams::showStoredCount(DorlComboBox *box, int count)
+{
+    box->setOriginalIndex(count - 1);
+    if (count == 0)
+        box->setCurrentIndex(0);
 }
 
 void SelectableTeams::help()

@@ -27,6 +27,7 @@ protected:
 private:
     void addTeams();
     void showCount(DorlComboBox *box, int count, const QString &inconsistency);
+    void showStoredCount(DorlComboBox *box, int count);
 
     Ui_SelectableTeams *ui;
 };

@@ -6,15 +6,15 @@
 #include "widgets/dorlcombobox.h"
 #include "widgets/dorlspinbox.h"
 #include "windows/combopopupdeferral.h"
+#include "windows/focusedwheelfilter.h"
 #include "windows/readonlytable.h"
+#include "windows/unstoredvalues.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <iterator>
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -47,15 +47,8 @@ const int strengthCount = int(std::size(strengthColumns));
 
 } // namespace
 
-template <typename Cell, typename Signal>
-void Teams::keepStoredValue(Cell *cell, Signal changed, int value)
-{
-    keptValues.insert(cell, value);
-    const auto forget = [this, cell] { keptValues.remove(cell); };
-    connect(cell, changed, this, forget, Qt::SingleShotConnection);
-}
-
-Teams::Teams(Rom *rom, QWidget *parent) : DorlSubWindow(rom, parent), ui(new Ui_Teams)
+Teams::Teams(Rom *rom, QWidget *parent)
+    : DorlSubWindow(rom, parent), ui(new Ui_Teams), wheelFilter(new FocusedWheelFilter(this))
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Teams"));
@@ -97,9 +90,9 @@ void Teams::addRating(int row, int rating)
     auto *box = new DorlSpinBox(this);
     box->setRange(1, 99);
     ui->table->setCellWidget(row, ratingColumn, box);
-    box->setOriginalValue(rating);
-    if (box->value() != rating)
-        keepStoredValue(box, &QSpinBox::valueChanged, rating);
+    wheelFilter->watch(box);
+    forgetKeptValueOnChange(box, &QSpinBox::valueChanged);
+    showStoredRating(box, rating);
 }
 
 void Teams::addStrength(int row, int strength, int value)
@@ -109,78 +102,85 @@ void Teams::addStrength(int row, int strength, int value)
     for (int i = 0; i < column.count; ++i)
         box->addItem(QString::fromLatin1(column.items[i]));
     ui->table->setCellWidget(row, firstStrengthColumn + strength, box);
+    wheelFilter->watch(box);
+    forgetKeptValueOnChange(box, &QComboBox::currentIndexChanged);
     showStoredStrength(box, strength, value);
+}
+
+// Any change of the cell drops its kept value. Showing a stored value is a
+// change too, and keeps the value again afterwards where the cell cannot show it.
+template <typename Cell, typename Signal>
+void Teams::forgetKeptValueOnChange(Cell *cell, Signal changed)
+{
+    connect(cell, changed, this, [this, cell] { keptValues.remove(cell); });
+}
+
+void Teams::showStored(int row)
+{
+    const TeamInfo &team = *rom->teams[row];
+    showStoredRating(ratingBox(row), team.rating);
+    for (int k = 0; k < strengthCount; ++k)
+        showStoredStrength(strengthBox(row, k), k, team.strengths[k]);
+}
+
+void Teams::showStoredRating(DorlSpinBox *box, int rating)
+{
+    box->setOriginalValue(rating);
+    keepUnshownValue(box, box->value() != rating, rating);
 }
 
 void Teams::showStoredStrength(DorlComboBox *box, int strength, int value)
 {
     const StrengthColumn &column = strengthColumns[strength];
     box->setOriginalIndex(column.map(value));
-    if (!column.lists(value))
-        keepStoredValue(box, &QComboBox::currentIndexChanged, value);
+    keepUnshownValue(box, !column.lists(value), value);
 }
 
-// Two rows can show one team record. Rows without an edit go first, so an
-// unedited row never writes its old values over an edit of the same record;
-// afterwards every row of a record shows what was stored for it, so the next
-// Apply cannot write old values back either.
+void Teams::keepUnshownValue(const QWidget *cell, bool unshown, int value)
+{
+    if (unshown)
+        keptValues.insert(cell, value);
+    else
+        keptValues.remove(cell);
+}
+
+// Two rows can show one team record: they share its strengths, while each
+// has its own rating. Afterwards every row shows what the image holds for
+// it, so the next Apply cannot write old values back.
 void Teams::apply()
 {
-    std::vector<int> order;
-    std::vector<int> edited;
+    const std::map<int, Strengths> strengths = strengthsToStore();
+    bool skipped = false;
+    for (int row = 0; row < rom->getNumTeams(); ++row) {
+        TeamInfo &team = *rom->teams[row];
+        team.rating = ratingToApply(row);
+        team.strengths = strengths.at(team.address);
+        if (!team.save()) {
+            skipped = true;
+            team.readValues();
+        }
+    }
+    if (skipped)
+        warnUnstoredValues(this);
     for (int row = 0; row < rom->getNumTeams(); ++row)
-        (rowEdited(row) ? edited : order).push_back(row);
-    order.insert(order.end(), edited.begin(), edited.end());
+        showStored(row);
+}
 
-    std::map<int, const TeamInfo *> lastWritten; // by record address
-    for (int row : order) {
-        applyRow(row);
-        lastWritten[rom->teams[row]->address] = rom->teams[row];
+// By record address: the stored strengths with every edited cell put in, row
+// by row, so where two rows edited one strength the lower row wins.
+std::map<int, Teams::Strengths> Teams::strengthsToStore() const
+{
+    std::map<int, Strengths> byRecord;
+    for (int row = 0; row < rom->getNumTeams(); ++row) {
+        const TeamInfo &team = *rom->teams[row];
+        Strengths &strengths = byRecord.try_emplace(team.address, team.strengths).first->second;
+        for (int k = 0; k < strengthCount; ++k) {
+            const int value = strengthToApply(row, k);
+            if (value != team.strengths[k])
+                strengths[k] = value;
+        }
     }
-    for (int row = 0; row < rom->getNumTeams(); ++row)
-        showStrengthsOf(row, *lastWritten[rom->teams[row]->address]);
-}
-
-// The strengths live in the team record; the rating is the row's own.
-void Teams::showStrengthsOf(int row, const TeamInfo &stored)
-{
-    TeamInfo &team = *rom->teams[row];
-    for (int k = 0; k < strengthCount; ++k) {
-        if (team.strengths[k] == stored.strengths[k])
-            continue;
-        team.strengths[k] = stored.strengths[k];
-        showStoredStrength(strengthBox(row, k), k, stored.strengths[k]);
-    }
-}
-
-bool Teams::rowEdited(int row) const
-{
-    const TeamInfo &team = *rom->teams[row];
-    bool edited = ratingToApply(row) != team.rating;
-    for (int k = 0; k < strengthCount; ++k)
-        edited = edited || strengthToApply(row, k) != team.strengths[k];
-    return edited;
-}
-
-void Teams::applyRow(int row)
-{
-    TeamInfo &team = *rom->teams[row];
-    team.rating = ratingToApply(row);
-    for (int k = 0; k < strengthCount; ++k)
-        team.strengths[k] = strengthToApply(row, k);
-    commitShownValues(row);
-    team.save();
-}
-
-// A cell that keeps a stored value it cannot show is left as it is.
-void Teams::commitShownValues(int row)
-{
-    if (!keptValues.contains(ratingBox(row)))
-        ratingBox(row)->commitCurrentValue();
-    for (int k = 0; k < strengthCount; ++k) {
-        if (!keptValues.contains(strengthBox(row, k)))
-            strengthBox(row, k)->commitCurrentIndex();
-    }
+    return byRecord;
 }
 
 // What Apply stores for a cell: the stored value kept for it, or its own.

@@ -5,8 +5,12 @@
 
 #include <QHash>
 
+#include <array>
+#include <map>
+
 class DorlComboBox;
 class DorlSpinBox;
+class FocusedWheelFilter;
 class TeamInfo;
 class Ui_Teams;
 
@@ -28,17 +32,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    using Strengths = std::array<int, 6>;
+
     void fillTable();
     void fillRow(int row, const TeamInfo &team);
     void addRating(int row, int rating);
     void addStrength(int row, int strength, int value);
-    void showStoredStrength(DorlComboBox *box, int strength, int value);
     template <typename Cell, typename Signal>
-    void keepStoredValue(Cell *cell, Signal changed, int value);
-    bool rowEdited(int row) const;
-    void applyRow(int row);
-    void showStrengthsOf(int row, const TeamInfo &stored);
-    void commitShownValues(int row);
+    void forgetKeptValueOnChange(Cell *cell, Signal changed);
+    void showStored(int row);
+    void showStoredRating(DorlSpinBox *box, int rating);
+    void showStoredStrength(DorlComboBox *box, int strength, int value);
+    void keepUnshownValue(const QWidget *cell, bool unshown, int value);
+    std::map<int, Strengths> strengthsToStore() const;
     int ratingToApply(int row) const;
     int strengthToApply(int row, int strength) const;
     DorlSpinBox *ratingBox(int row) const;
@@ -49,6 +55,7 @@ private:
     // changes the cell: Apply writes these back instead of the bound or the
     // empty choice the widget shows.
     QHash<const QWidget *, int> keptValues;
+    FocusedWheelFilter *wheelFilter;
 };
 
 #endif
