@@ -1,9 +1,11 @@
-// Loads arbitrary bytes as a cartridge image through the real Rom, runs every
-// operation that writes, saves and loads again. A crash, a sanitizer report,
-// a slow input or a broken invariant is a finding. Run it in a folder of its
-// own (scripts/fuzz.sh does): it writes a PlayerCardsDefault.txt there.
+// Spreads arbitrary bytes over a cartridge image, loads it through the real
+// Rom, runs every operation that writes, saves and loads again. A crash, a
+// sanitizer report, a slow input or a broken invariant is a finding. Run it in
+// a folder of its own (scripts/fuzz.sh does): it writes a
+// PlayerCardsDefault.txt there.
 #include "model/rommessage.h"
 #include "support/editinginvariants.h"
+#include "support/fuzzinput.h"
 #include "support/imagefiles.h"
 
 #include <QTemporaryDir>
@@ -54,10 +56,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString input =
-        writeFile(scratchPath(QStringLiteral("input.bin")),
-                  QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const QString broken = brokenEditingInvariant(input, scratchPath(QStringLiteral("saved.bin")));
+    const QByteArray input =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString image =
+        writeFile(scratchPath(QStringLiteral("image.bin")), imageFromFuzzInput(input));
+    const QString broken = brokenEditingInvariant(image, scratchPath(QStringLiteral("saved.bin")));
     require(broken.isEmpty(), qPrintable(broken));
     return 0;
 }

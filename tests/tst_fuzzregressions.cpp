@@ -1,5 +1,8 @@
+#include "model/rom.h"
 #include "model/rommessage.h"
+#include "model/teaminfo.h"
 #include "support/editinginvariants.h"
+#include "support/fuzzinput.h"
 #include "support/fuzzseeds.h"
 #include "support/imagefiles.h"
 #include "support/testmain.h"
@@ -8,6 +11,8 @@
 #include <QTest>
 
 namespace {
+
+const int picturePointers = 0xFAE2C;
 
 int messagesShown = 0;
 QtMessageHandler previousHandler = nullptr;
@@ -25,6 +30,21 @@ void dropTrace(QtMsgType type, const QMessageLogContext &context, const QString 
         previousHandler(type, context, message);
 }
 
+QByteArray seedNamed(const QString &name)
+{
+    for (const auto &[seedName, input] : fuzzSeeds()) {
+        if (seedName == name)
+            return input;
+    }
+    qFatal("no seed %s", qPrintable(name));
+}
+
+// The image fuzz_rom makes of input, as a file.
+QString imageFile(const QByteArray &input)
+{
+    return writeFile(TestEnvironment::path(QStringLiteral("image.bin")), imageFromFuzzInput(input));
+}
+
 } // namespace
 
 // Replays the fuzzer's seeds and every input kept in fuzz/regressions through
@@ -39,6 +59,7 @@ private slots:
     void cleanup();
     void everyInputKeepsThePromises_data();
     void everyInputKeepsThePromises();
+    void leagueSeedReachesTheCountsRatingsAndPictureTables();
 };
 
 void TestFuzzRegressions::initTestCase()
@@ -61,9 +82,9 @@ void TestFuzzRegressions::cleanup()
 
 void TestFuzzRegressions::everyInputKeepsThePromises_data()
 {
-    QTest::addColumn<QByteArray>("image");
-    for (const auto &[name, image] : fuzzSeeds())
-        QTest::addRow("seed %s", qPrintable(name)) << image;
+    QTest::addColumn<QByteArray>("input");
+    for (const auto &[name, input] : fuzzSeeds())
+        QTest::addRow("seed %s", qPrintable(name)) << input;
     const QString folder = QFINDTESTDATA("../fuzz/regressions");
     QVERIFY2(!folder.isEmpty(), "fuzz/regressions not found");
     for (const QFileInfo &input : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
@@ -75,11 +96,30 @@ void TestFuzzRegressions::everyInputKeepsThePromises_data()
 
 void TestFuzzRegressions::everyInputKeepsThePromises()
 {
-    QFETCH(QByteArray, image);
-    const QString path = writeFile(TestEnvironment::path(QStringLiteral("input.bin")), image);
-    const QString broken =
-        brokenEditingInvariant(path, TestEnvironment::path(QStringLiteral("saved.bin")));
+    QFETCH(QByteArray, input);
+    const QString broken = brokenEditingInvariant(
+        imageFile(input), TestEnvironment::path(QStringLiteral("saved.bin")));
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
+}
+
+// The places the model reads at fixed offsets high in the cartridge must hold
+// the seed's data, or the fuzzer never works on them.
+void TestFuzzRegressions::leagueSeedReachesTheCountsRatingsAndPictureTables()
+{
+    Rom rom(imageFile(seedNamed(QStringLiteral("league.bin"))));
+    QCOMPARE(rom.getNumTeams(), 28);
+    QCOMPARE(rom.getSelectableTeamsRegularSeason(), 26);
+    QCOMPARE(rom.getSelectableTeamsPlayoffs(), 16);
+    for (int t = 0; t < 28; ++t)
+        QCOMPARE(rom.teams[t]->rating, 60 + t);
+
+    rom.setPlayerPictures();
+    const qint64 tables = quint32(rom.getLong(picturePointers));
+    for (int t = 0; t < 28; ++t) {
+        const qint64 table = quint32(rom.getLong(tables + 4 * t));
+        // The value PlayerCardsDefault.txt gives every fallback key.
+        QCOMPARE(rom.getLong(table), 0x1A2);
+    }
 }
 
 DORL_TEST_MAIN(TestFuzzRegressions)

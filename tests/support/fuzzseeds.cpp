@@ -1,29 +1,21 @@
 #include "support/fuzzseeds.h"
 
+#include "support/fuzzinput.h"
 #include "support/hostileimages.h"
 #include "support/rombuilder.h"
 
 namespace {
 
-const int maxSeedSize = 0x10000;
+// The hostile shapes fill the input's first part, the low end of the image.
+const int hostileSize = 0x10000;
 const int firstTeam = 0x400;
 
-// The builder's tables high in the cartridge do not fit; bytes past the end
-// read as 0 anyway, so trailing zeros are dropped as well.
-QByteArray compact(const RomBuilder &builder)
+// A whole cartridge with its tables and counts, gathered into an input.
+QByteArray teamsSeed(const std::vector<TeamSpec> &teams, int regularSeason, int playoffs)
 {
-    QByteArray image = builder.image().left(maxSeedSize);
-    int end = int(image.size());
-    while (end > 0x312 && image.at(end - 1) == '\0')
-        --end;
-    return image.left(end);
-}
-
-QByteArray teamsSeed(const std::vector<TeamSpec> &teams)
-{
-    RomBuilder builder(maxSeedSize);
-    builder.placeTeamsAt(firstTeam).teams(teams);
-    return compact(builder);
+    RomBuilder builder;
+    builder.placeTeamsAt(firstTeam).teams(teams).selectableCounts(regularSeason, playoffs);
+    return fuzzInputFromImage(builder.image());
 }
 
 std::vector<TeamSpec> league()
@@ -36,6 +28,7 @@ std::vector<TeamSpec> league()
                                          12 + i % 3, 7 + i % 3, serial);
         serial += int(spec.players.size());
         spec.strengths = {i % 16, (i * 3) % 16, i % 3, (i + 1) % 3, (i + 2) % 3, i % 4};
+        spec.rating = 60 + i;
         teams.push_back(spec);
     }
     return teams;
@@ -60,12 +53,12 @@ std::vector<std::pair<QString, QByteArray>> fuzzSeeds()
     return {
         {"no-teams.bin", QByteArray(0x400, '\0')},
         {"header-signature.bin", headerSignature.image()},
-        {"one-team.bin", teamsSeed({RomBuilder::team("Boston", "BOS", 2, 3, 3)})},
-        {"inconsistent.bin", teamsSeed(inconsistent)},
-        {"odd-roster.bin", teamsSeed({oddRoster()})},
-        {"league.bin", teamsSeed(league())},
-        {"one-record-short-names.bin", oneRecordEverywhere(maxSeedSize, RosterNames::Short)},
-        {"one-record-long-names.bin", oneRecordEverywhere(maxSeedSize, RosterNames::Long)},
-        {"one-record-running-name.bin", oneRecordEverywhere(maxSeedSize, RosterNames::RunToEnd)},
-        {"rosters-one-byte-apart.bin", rostersOneByteApart(maxSeedSize)}};
+        {"one-team.bin", teamsSeed({RomBuilder::team("Boston", "BOS", 2, 3, 3)}, 1, 1)},
+        {"inconsistent.bin", teamsSeed(inconsistent, 2, 2)},
+        {"odd-roster.bin", teamsSeed({oddRoster()}, 1, 1)},
+        {"league.bin", teamsSeed(league(), 26, 16)},
+        {"one-record-short-names.bin", oneRecordEverywhere(hostileSize, RosterNames::Short)},
+        {"one-record-long-names.bin", oneRecordEverywhere(hostileSize, RosterNames::Long)},
+        {"one-record-running-name.bin", oneRecordEverywhere(hostileSize, RosterNames::RunToEnd)},
+        {"rosters-one-byte-apart.bin", rostersOneByteApart(hostileSize)}};
 }

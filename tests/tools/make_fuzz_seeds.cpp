@@ -1,4 +1,6 @@
-// Writes the fuzzer's seed images into a folder.
+// Writes the fuzzer's seeds into a folder and prints the length of an input
+// that fills every part of the image, the fuzzer's largest input.
+#include "support/fuzzinput.h"
 #include "support/fuzzseeds.h"
 #include "support/imagefiles.h"
 
@@ -15,7 +17,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(args.at(1));
-    for (const auto &[name, image] : fuzzSeeds())
-        writeFile(folder.filePath(name), image);
+    for (const auto &[name, input] : fuzzSeeds())
+        writeFile(folder.filePath(name), input);
+    QTextStream(stdout) << fuzzInputSize() << '\n';
     return 0;
 }
