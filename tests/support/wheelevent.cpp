@@ -1,29 +1,24 @@
 #include "support/wheelevent.h"
 
-#include <QCoreApplication>
-#include <QPoint>
-#include <QPointF>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QWidget>
-#include <QWindow>
-
-// Qt Test offers no wheel counterpart to its mouse functions, and the header
-// of this window-system entry is not installed; it is exported from Qt GUI.
-class QWindowSystemInterface
-{
-public:
-    static bool handleWheelEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                 QPoint pixelDelta, QPoint angleDelta, Qt::KeyboardModifiers mods,
-                                 Qt::ScrollPhase phase, Qt::MouseEventSource source);
-};
+#include <QtTest/qtestspontaneevent.h>
 
 void rollWheel(QWidget *widget, int notches)
 {
     QWidget *window = widget->window();
-    const QPoint local = widget->mapTo(window, widget->rect().center());
-    const QPoint global = window->mapToGlobal(local);
+    const QPoint inWindow = widget->mapTo(window, widget->rect().center());
+    // The window system hands the wheel to the deepest widget under the pointer.
+    QWidget *target = window->childAt(inWindow);
+    if (!target)
+        target = window;
     // One notch is 15 degrees, reported in eighths of a degree.
-    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), local, global, QPoint(),
-                                             QPoint(0, 120 * notches), Qt::NoModifier,
-                                             Qt::NoScrollPhase, Qt::MouseEventNotSynthesized);
-    QCoreApplication::processEvents();
+    QWheelEvent event(target->mapFrom(window, inWindow), window->mapToGlobal(inWindow), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    // Only an event marked as the window system's is passed on to the parents
+    // and may give the focus, as Qt Test's own key events are marked.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
 }
