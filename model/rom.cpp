@@ -27,6 +27,10 @@ const int regularSeasonCopies[] = {0xF7923, 0xF7925, 0xF7935, 0xF7937};
 const int playoffCount = 0xF79E5;
 const int playoffCountLess1[] = {0x17D37, 0x17D3D};
 
+// Far beyond any name the game shows; crafted length words would otherwise
+// make each text up to 65,533 characters long, or as long as the image.
+const int maxCountedText = 255;
+
 const int picturePointers = 0xFAE2C;
 const int startingSlots = 6;
 
@@ -271,13 +275,14 @@ QString Rom::getCountedString(qint64 offset) const
     return text;
 }
 
+// Returns the length word as stored, so that records still step by it.
 int Rom::readCountedString(QString &text, qint64 offset) const
 {
     const int length = getWord(offset);
     const qint64 start = offset + 2;
     // Length words of 0 and 1 leave the text running to the end of the image.
-    const qint64 maxLength = length < 2 ? data.size() - start : length - 2;
-    text = textAt(start, maxLength);
+    const qint64 counted = length < 2 ? data.size() - start : length - 2;
+    text = textAt(start, std::min<qint64>(counted, maxCountedText));
     return length;
 }
 
