@@ -5,6 +5,7 @@
 #include "model/rommessage.h"
 #include "support/hostileimages.h"
 #include "support/imagefiles.h"
+#include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 
@@ -74,16 +75,20 @@ void BenchOpen::openHostileImage_data()
         QTest::addRow("%s", qPrintable(shape)) << shape;
 }
 
-// Once each: a slow shape would otherwise be opened again and again.
+// Once each: a slow shape would otherwise be opened again and again. The
+// windows' own warnings about the image are closed as soon as they show,
+// within the answerer's 10 ms poll.
 void BenchOpen::openHostileImage()
 {
     QFETCH(QString, shape);
     const QString path = writeFile(TestEnvironment::path(shape + QStringLiteral(".bin")),
                                    hostileImage(shape, 4 << 20));
+    ModalAnswerer answerer;
     QBENCHMARK_ONCE
     {
         openAndShow(path);
     }
+    qInfo() << "boxes closed:" << answerer.boxes().size();
 }
 
 DORL_TEST_MAIN(BenchOpen)
