@@ -2,6 +2,7 @@
 #include "model/teaminfo.h"
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
+#include "support/picturemessages.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 #include "support/tracecapture.h"
@@ -95,18 +96,11 @@ QList<ModalAnswerer::Box> setPictures(Rom &rom, int *result = nullptr)
     return answerer.boxes();
 }
 
-const QString confirmationText =
-    QStringLiteral("OK, the pictures have been set!  Save when you're ready.");
-const QString noEntryText = QStringLiteral(
-    "No pictures were set: no player of this ROM has a picture value in "
-    "\"PlayerCardsDefault.txt\" (by name or by a fallback key), or no picture table could take "
-    "an entry.");
-
 bool isConfirmation(const QList<ModalAnswerer::Box> &boxes)
 {
     return boxes.size() == 1 && boxes[0].icon == QMessageBox::Information
            && boxes[0].title == QLatin1String("Set Player Pictures")
-           && boxes[0].text == confirmationText;
+           && boxes[0].text == PictureMessages::confirmation();
 }
 
 } // namespace
@@ -455,7 +449,7 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
         QStringLiteral("No pictures were set: no picture values were read from "
                        "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
             .arg(QDir::toNativeSeparators(work.absolutePath()));
-    QCOMPARE(boxes[0].text, valuesRead ? noEntryText : noValues);
+    QCOMPARE(boxes[0].text, valuesRead ? PictureMessages::noEntry() : noValues);
     QCOMPARE(boxes[0].parent, nullptr);
     QVERIFY(!rom->isModified());
     QByteArray expected = image;
@@ -501,7 +495,8 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
     const QList<ModalAnswerer::Box> boxes = setPictures(*rom);
 
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, writtenTeams.isEmpty() ? noEntryText : confirmationText);
+    QCOMPARE(boxes[0].text,
+             writtenTeams.isEmpty() ? PictureMessages::noEntry() : PictureMessages::confirmation());
     QCOMPARE(rom->isModified(), !writtenTeams.isEmpty());
     const QByteArray saved = imageOf(*rom, QStringLiteral("saved.bin"));
     expected.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));

@@ -2,6 +2,7 @@
 #include "model/teaminfo.h"
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
+#include "support/picturemessages.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 #include "windows/playerpictureswindow.h"
@@ -17,14 +18,6 @@
 #include <memory>
 
 namespace {
-
-const QString confirmationText =
-    QStringLiteral("OK, the pictures have been set!  Save when you're ready.");
-
-const QString noEntryText = QStringLiteral(
-    "No pictures were set: no player of this ROM has a picture value in "
-    "\"PlayerCardsDefault.txt\" (by name or by a fallback key), or no picture table could take "
-    "an entry.");
 
 const QString defaultsPath = QStringLiteral("PlayerCardsDefault.txt");
 
@@ -134,7 +127,7 @@ void TestPlayerPicturesWindow::buttonSetsThePictures()
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
     QCOMPARE(answerer.boxes()[0].title, QStringLiteral("Set Player Pictures"));
-    QCOMPARE(answerer.boxes()[0].text, confirmationText);
+    QCOMPARE(answerer.boxes()[0].text, PictureMessages::confirmation());
     QCOMPARE(answerer.pending(), 0);
     QVERIFY(fixture.rom->isModified());
     QCOMPARE(fixture.firstPicture(), 0x1A2);
@@ -152,7 +145,7 @@ void TestPlayerPicturesWindow::eachPressRunsTheOperationAgain()
     fixture.button()->click();
 
     QCOMPARE(answerer.boxes().size(), 2);
-    QCOMPARE(answerer.boxes()[1].text, confirmationText);
+    QCOMPARE(answerer.boxes()[1].text, PictureMessages::confirmation());
     QVERIFY(fixture.rom->isModified()); // written again after the save
     QCOMPARE(fixture.firstPicture(), 0x1A2);
 }
@@ -208,10 +201,10 @@ void TestPlayerPicturesWindow::noTableEndsEarly()
     QCOMPARE(box.parent, nullptr);
     if (named.isEmpty()) {
         QCOMPARE(box.icon, QMessageBox::Warning);
-        QCOMPARE(box.text, noEntryText);
+        QCOMPARE(box.text, PictureMessages::noEntry());
     } else {
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.text, confirmationText);
+        QCOMPARE(box.text, PictureMessages::confirmation());
     }
 }
 
