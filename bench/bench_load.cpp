@@ -10,8 +10,10 @@
 //
 // SHAPE: short-names, long-names, running-name (every table entry names one
 // record whose roster fills the image), rosters-apart (255 records whose
-// rosters start one byte apart), across-2gib (a 2 GiB sparse file whose one
-// team record straddles offset 2^31; KIB is ignored).
+// rosters start one byte apart), rosters-apart-ff (the same filled with 0xFF,
+// so every length word reads 0xFFFF), one-roster (255 records that all decode
+// one running-name roster), across-2gib (a 2 GiB sparse file whose one team
+// record straddles offset 2^31; KIB is ignored).
 #include "model/rom.h"
 #include "model/rommessage.h"
 #include "model/teaminfo.h"
@@ -79,17 +81,8 @@ bool make(const QString &shape, int kib, const QString &path)
 {
     if (shape == QLatin1String("across-2gib"))
         return writeAcrossTwoGiB(path);
-    const int size = kib * 1024;
-    QByteArray image;
-    if (shape == QLatin1String("short-names"))
-        image = oneRecordEverywhere(size, RosterNames::Short);
-    else if (shape == QLatin1String("long-names"))
-        image = oneRecordEverywhere(size, RosterNames::Long);
-    else if (shape == QLatin1String("running-name"))
-        image = oneRecordEverywhere(size, RosterNames::RunToEnd);
-    else if (shape == QLatin1String("rosters-apart"))
-        image = rostersOneByteApart(size);
-    else
+    const QByteArray image = hostileImage(shape, kib * 1024);
+    if (image.isEmpty())
         return false;
     writeFile(path, image);
     return true;

@@ -1,6 +1,11 @@
-// Opening the 28-team demo image until all six editing windows are shown,
-// beside starting an empty main window. Run by hand, offscreen.
+// Opening an image until all six editing windows are shown, beside starting
+// an empty main window: the 28-team demo image, and each hostile shape at
+// 4 MiB. Run by hand, offscreen.
 #include "app/mainwindow.h"
+#include "model/rommessage.h"
+#include "support/hostileimages.h"
+#include "support/imagefiles.h"
+#include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 
@@ -16,10 +21,27 @@ private slots:
     void initTestCase();
     void emptyMainWindow();
     void openDemoImage();
+    void openHostileImage_data();
+    void openHostileImage();
 
 private:
     QString demoPath;
 };
+
+namespace {
+
+// The hostile images are inconsistent; their warning would wait for a click.
+void ignoreBox(QMessageBox::Icon, const QString &, const QString &) {}
+
+void openAndShow(const QString &path)
+{
+    MainWindow window;
+    window.show();
+    window.openFile(path, false);
+    QApplication::processEvents();
+}
+
+} // namespace
 
 void BenchOpen::initTestCase()
 {
@@ -27,6 +49,7 @@ void BenchOpen::initTestCase()
     demoPath = RomBuilder::demo().writeTo(TestEnvironment::path(QStringLiteral("demo.bin")));
     // Trace lines would dominate the figure.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    setRomMessageHandler(ignoreBox);
 }
 
 void BenchOpen::emptyMainWindow()
@@ -41,11 +64,31 @@ void BenchOpen::emptyMainWindow()
 void BenchOpen::openDemoImage()
 {
     QBENCHMARK {
-        MainWindow window;
-        window.show();
-        window.openFile(demoPath, false);
-        QApplication::processEvents();
+        openAndShow(demoPath);
     }
+}
+
+void BenchOpen::openHostileImage_data()
+{
+    QTest::addColumn<QString>("shape");
+    for (const QString &shape : hostileShapes())
+        QTest::addRow("%s", qPrintable(shape)) << shape;
+}
+
+// Once each: a slow shape would otherwise be opened again and again. The
+// windows' own warnings about the image are closed as soon as they show,
+// within the answerer's 10 ms poll.
+void BenchOpen::openHostileImage()
+{
+    QFETCH(QString, shape);
+    const QString path = writeFile(TestEnvironment::path(shape + QStringLiteral(".bin")),
+                                   hostileImage(shape, 4 << 20));
+    ModalAnswerer answerer;
+    QBENCHMARK_ONCE
+    {
+        openAndShow(path);
+    }
+    qInfo() << "boxes closed:" << answerer.boxes().size();
 }
 
 DORL_TEST_MAIN(BenchOpen)

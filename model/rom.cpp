@@ -27,6 +27,10 @@ const int regularSeasonCopies[] = {0xF7923, 0xF7925, 0xF7935, 0xF7937};
 const int playoffCount = 0xF79E5;
 const int playoffCountLess1[] = {0x17D37, 0x17D3D};
 
+// Far beyond any name the game shows; crafted length words would otherwise
+// make each text up to 65,533 characters long, or as long as the image.
+const int maxCountedText = 255;
+
 const int picturePointers = 0xFAE2C;
 const int startingSlots = 6;
 
@@ -65,6 +69,11 @@ void warnInconsistentRom()
         QMessageBox::Warning, QStringLiteral("DORL - ROM inconsistency"),
         QStringLiteral("The number of Defensemen byte is not set correctly in this ROM.  "
                        "Please open it in TULK and save it to fix the problem."));
+}
+
+void showPicturesMessage(QMessageBox::Icon icon, const QString &text)
+{
+    showRomMessage(icon, QStringLiteral("Set Player Pictures"), text);
 }
 
 QString fallbackKey(const PlayerInfo &player, bool starter)
@@ -269,13 +278,14 @@ QString Rom::getCountedString(qint64 offset) const
     return text;
 }
 
+// Returns the length word as stored, so that records still step by it.
 int Rom::readCountedString(QString &text, qint64 offset) const
 {
     const int length = getWord(offset);
     const qint64 start = offset + 2;
     // Length words of 0 and 1 leave the text running to the end of the image.
-    const qint64 maxLength = length < 2 ? data.size() - start : length - 2;
-    text = textAt(start, maxLength);
+    const qint64 counted = length < 2 ? data.size() - start : length - 2;
+    text = textAt(start, std::min<qint64>(counted, maxCountedText));
     return length;
 }
 
@@ -469,35 +479,55 @@ int Rom::setPlayerPictures()
 {
     if (!hasPictureValues()) {
         qDebug() << "Rom::setPlayerPictures() has no picture values, nothing written";
-        showRomMessage(QMessageBox::Warning, QStringLiteral("Set Player Pictures"),
-                       QStringLiteral("No pictures were set: no picture values were read from "
-                                      "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
-                           .arg(playerCardsFolder));
+        showPicturesMessage(
+            QMessageBox::Warning,
+            QStringLiteral("No pictures were set: no picture values were read from "
+                           "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
+                .arg(playerCardsFolder));
         return 0;
     }
     const quint32 tablePointers = quint32(getLong(picturePointers));
     qDebug() << "osPointers" << hexText(tablePointers).constData();
+    int written = 0;
     if (contains(picturePointers, 4)) {
         for (int t = 0; t < getNumTeams(); ++t)
-            setTeamPictures(t, tablePointers);
+            written += setTeamPictures(t, tablePointers);
     } else {
         qDebug() << "osPointers outside the image, no table written";
     }
-    showRomMessage(QMessageBox::Information, QStringLiteral("Set Player Pictures"),
-                   QStringLiteral("OK, the pictures have been set!  Save when you're ready."));
+    if (written == 0) {
+        qDebug() << "Rom::setPlayerPictures() wrote no entry";
+        showPicturesMessage(
+            QMessageBox::Warning,
+            QStringLiteral("No pictures were set: no player of this ROM has a picture "
+                           "value in \"PlayerCardsDefault.txt\" (by name or by a "
+                           "fallback key), or no picture table could take an entry."));
+        return 0;
+    }
+    showPicturesMessage(QMessageBox::Information,
+                        QStringLiteral("OK, the pictures have been set!  Save when you're ready."));
     return 0;
 }
 
+// The player's own value, else the value of his fallback key; 0 when neither
+// is given.
+int Rom::pictureValue(const PlayerInfo &player, bool starter)
+{
+    const int value = playerCards[player.name];
+    return value != 0 ? value : playerCards[fallbackKey(player, starter)];
+}
+
 // Rewrites one team's table: the first six slots of line 0, then the rest of
-// the roster. Tables are never lengthened, and a table or pointer outside the
-// image is left alone.
-void Rom::setTeamPictures(int team, qint64 tablePointers)
+// the roster; returns the number of entries written. Tables are never
+// lengthened, a player without a picture value gets no entry (its 0 would end
+// the table), and a table or pointer outside the image is left alone.
+int Rom::setTeamPictures(int team, qint64 tablePointers)
 {
     const qint64 pointer = tablePointers + 4LL * team;
     if (!contains(pointer, 4)) {
         qDebug() << "--osTeam--"
                  << "pointer of team" << team << "outside the image, skipped";
-        return;
+        return 0;
     }
     qint64 b = quint32(getLong(pointer));
     qDebug() << "--osTeam--" << hexText(quint32(b)).constData();
@@ -507,9 +537,11 @@ void Rom::setTeamPictures(int team, qint64 tablePointers)
     int j = 0;
     auto writeEntry = [&](int index, bool starter) {
         const PlayerInfo player = info->getPlayer(index);
-        int value = playerCards[player.name];
-        if (value == 0)
-            value = playerCards[fallbackKey(player, starter)];
+        const int value = pictureValue(player, starter);
+        if (value == 0) {
+            qDebug() << " -- error, index " << index << " has no picture value:" << player.name;
+            return;
+        }
         b += setLongAndWord(b, index, value);
         ++j;
         qDebug() << j << " - @" << hexText(quint32(b)).constData()
@@ -533,7 +565,7 @@ void Rom::setTeamPictures(int team, qint64 tablePointers)
         if (!tableEnds())
             writeEntry(d, true);
     }
-    for (int k = 0; j < n && !tableEnds(); ++k) {
+    for (int k = 0; k < n && j < n && !tableEnds(); ++k) {
         qDebug() << "playerindex" << k;
         bool skip = false;
         for (int l = 0; l < startingSlots; ++l)
@@ -542,6 +574,7 @@ void Rom::setTeamPictures(int team, qint64 tablePointers)
         if (!skip)
             writeEntry(k, false);
     }
+    return j;
 }
 
 std::string numberToString(quint32 value, std::ios_base &(*manipulator)(std::ios_base &))

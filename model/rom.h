@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class PlayerInfo;
 class TeamInfo;
 
 // One loaded cartridge image and what is decoded from it.
@@ -77,7 +78,8 @@ private:
     TeamInfo *decodeTeam(quint32 address, int index, std::map<quint32, const TeamInfo *> &decoded);
     void readPlayerCardsFile();
     bool hasPictureValues() const;
-    void setTeamPictures(int team, qint64 tablePointers);
+    int pictureValue(const PlayerInfo &player, bool starter);
+    int setTeamPictures(int team, qint64 tablePointers);
 
     QByteArray data;
     QString fileName;

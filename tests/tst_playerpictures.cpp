@@ -2,8 +2,10 @@
 #include "model/teaminfo.h"
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
+#include "support/picturemessages.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
+#include "support/tracecapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,8 +100,7 @@ bool isConfirmation(const QList<ModalAnswerer::Box> &boxes)
 {
     return boxes.size() == 1 && boxes[0].icon == QMessageBox::Information
            && boxes[0].title == QLatin1String("Set Player Pictures")
-           && boxes[0].text
-                  == QLatin1String("OK, the pictures have been set!  Save when you're ready.");
+           && boxes[0].text == PictureMessages::confirmation();
 }
 
 } // namespace
@@ -120,7 +121,6 @@ private slots:
     void teamWithoutPlayersKeepsItsTable();
     void fallbackKeys_data();
     void fallbackKeys();
-    void unknownNamesWriteZeros();
     void noPictureValuesLeaveTheTablesAlone_data();
     void noPictureValuesLeaveTheTablesAlone();
     void positionsOutsideTheImageAreSkipped_data();
@@ -163,10 +163,12 @@ void TestPlayerPictures::defaultsFileLines_data()
 }
 
 // The picture written for the starting goalie, even-handed and named
-// "J\u00F6rg Keeper" in the ROM's Latin-1, shows what the file stored.
+// "J\u00F6rg Keeper" in the ROM's Latin-1, shows what the file stored. A
+// stored 0 is no value: then his entry keeps what the table held.
 void TestPlayerPictures::defaultsFileLines()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(int, picture);
     TeamSpec team = RomBuilder::team("Testville", "TST", 1, 1, 1);
     team.players[0].name = "J\xF6rg Keeper";
     team.players[0].attributes[7] = 0;
@@ -180,7 +182,8 @@ void TestPlayerPictures::defaultsFileLines()
 
     setPictures(*rom);
 
-    QTEST(rom->getLong(builder.pictureTableAddress(0)), "picture");
+    QCOMPARE(rom->getLong(builder.pictureTableAddress(0)),
+             picture != 0 ? picture : int(builtValue(0, 0)));
 }
 
 void TestPlayerPictures::unreadableDefaultsFileGivesNoCards_data()
@@ -243,41 +246,62 @@ void TestPlayerPictures::tablesFollowLineZeroThenRoster_data()
 {
     QTest::addColumn<QList<int>>("line");
     QTest::addColumn<int>("tableEntries");
+    QTest::addColumn<QList<int>>("unnamed");
     QTest::addColumn<QList<int>>("written");
+    const QList<int> none;
     // Slot 6 holds player 5 throughout: it takes no part in the first phase.
     QTest::addRow("starters in slot order, then the rest")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
-    QTest::addRow("empty slot 3") << QList<int>{0, 6, 7, -1, 3, 4, 5} << 8
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 8 << none << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
+    QTest::addRow("empty slot 3") << QList<int>{0, 6, 7, -1, 3, 4, 5} << 8 << none
                                   << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
     QTest::addRow("slot beyond the roster")
-        << QList<int>{0, 6, 7, 20, 3, 4, 5} << 8 << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
+        << QList<int>{0, 6, 7, 20, 3, 4, 5} << 8 << none << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
     QTest::addRow("duplicate starter")
-        << QList<int>{0, 6, 7, 2, 2, 4, 5} << 8 << QList<int>{0, 6, 7, 2, 2, 4, 1, 3};
-    QTest::addRow("empty line") << QList<int>{-1, -1, -1, -1, -1, -1, -1} << 8
+        << QList<int>{0, 6, 7, 2, 2, 4, 5} << 8 << none << QList<int>{0, 6, 7, 2, 2, 4, 1, 3};
+    QTest::addRow("empty line") << QList<int>{-1, -1, -1, -1, -1, -1, -1} << 8 << none
                                 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
     QTest::addRow("table shorter than the roster")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 7 << QList<int>{0, 6, 7, 2, 3, 4, 1};
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 7 << none << QList<int>{0, 6, 7, 2, 3, 4, 1};
     QTest::addRow("table shorter than the starters")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 3 << QList<int>{0, 6, 7};
-    QTest::addRow("empty table") << QList<int>{0, 6, 7, 2, 3, 4, 5} << 0 << QList<int>{};
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 3 << none << QList<int>{0, 6, 7};
+    QTest::addRow("empty table") << QList<int>{0, 6, 7, 2, 3, 4, 5} << 0 << none << QList<int>{};
     QTest::addRow("table longer than the roster")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 10 << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 10 << none << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
+    // Players 3 and 5 are odd-handed, so no fallback key gives them a value.
+    QTest::addRow("starter without a value")
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 8 << QList<int>{3} << QList<int>{0, 6, 7, 2, 4, 1, 5};
+    QTest::addRow("two without a value, table longer than the roster")
+        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 10 << QList<int>{3, 5}
+        << QList<int>{0, 6, 7, 2, 4, 1};
 }
 
+// Players left out of the file get no entry. "Default Left" would give a
+// value to any index past the roster, so it shows that none is examined.
 void TestPlayerPictures::tablesFollowLineZeroThenRoster()
 {
     QFETCH(QList<int>, line);
     QFETCH(int, tableEntries);
+    QFETCH(QList<int>, unnamed);
     QFETCH(QList<int>, written);
     TeamSpec team = eightPlayers("Testville", 0);
     std::copy(line.begin(), line.end(), team.lines[0].begin());
     team.pictureEntries = tableEntries;
+    const TeamSpec other = eightPlayers("Otherton", 100);
     RomBuilder builder;
-    builder.teams({team, eightPlayers("Otherton", 100)});
-    DefaultsFile file(cardLines(team, 0xA00));
+    builder.teams({team, other});
+    TeamSpec named = team;
+    for (int k : unnamed)
+        named.players[k].name = "Nobody";
+    DefaultsFile file(cardLines(named, 0xA00) + cardLines(other, 0xB00) + "Default Left,D1\n");
     auto rom = load(builder.image());
 
+    TraceCapture trace;
     QVERIFY(isConfirmation(setPictures(*rom)));
+    const QStringList lines = trace.lines().filter(QStringLiteral("has no picture value"));
+    QCOMPARE(lines.size(), unnamed.size());
+    for (int i = 0; i < unnamed.size(); ++i)
+        QVERIFY2(lines[i].contains(QString::fromLatin1(team.players[unnamed[i]].name)),
+                 qPrintable(lines[i]));
 
     QList<QPair<int, quint32>> expected;
     for (int index : written)
@@ -378,50 +402,27 @@ void TestPlayerPictures::fallbackKeys()
     QCOMPARE(rom->getLong(table + pictureEntrySize * e), expected);
 }
 
-void TestPlayerPictures::unknownNamesWriteZeros()
-{
-    const RomBuilder builder = RomBuilder::demo();
-    DefaultsFile file("Nobody,1\n");
-    auto rom = load(builder.image());
-    QVERIFY(!rom->isModified());
-
-    int result = -1;
-    QVERIFY(isConfirmation(setPictures(*rom, &result)));
-    QCOMPARE(result, 0);
-
-    QVERIFY(rom->isModified());
-    for (int t = 0; t < rom->getNumTeams(); ++t) {
-        const int n = int(rom->teams[t]->players.size());
-        QList<int> indexes;
-        for (int e = 0; e < n; ++e) {
-            const int at = builder.pictureTableAddress(t) + pictureEntrySize * e;
-            QCOMPARE(rom->getLong(at), 0);
-            indexes << rom->getWord(at + 4);
-        }
-        QCOMPARE(indexes.first(), rom->teams[t]->getLine(0).getSlot(0));
-        std::sort(indexes.begin(), indexes.end());
-        for (int k = 0; k < n; ++k)
-            QCOMPARE(indexes[k], k);
-    }
-}
-
 void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("folder");
-    QTest::addRow("no defaults file") << QByteArray() << false;
-    QTest::addRow("a folder of that name") << QByteArray() << true;
-    QTest::addRow("empty file") << QByteArray("") << false;
-    QTest::addRow("only zeros") << QByteArray("Goalie Left,0\nDefault Right,0x0\nNobody\n")
+    QTest::addColumn<bool>("valuesRead");
+    QTest::addRow("no defaults file") << QByteArray() << false << false;
+    QTest::addRow("a folder of that name") << QByteArray() << true << false;
+    QTest::addRow("empty file") << QByteArray("") << false << false;
+    QTest::addRow("only zeros") << QByteArray("Goalie Left,0\nDefault Right,0x0\nNobody\n") << false
                                 << false;
+    QTest::addRow("a value for no player of this ROM") << QByteArray("Nobody,1\n") << false << true;
 }
 
-// Every table would start with the end marker: nothing may be written, and
-// the box names the folder the defaults were looked for in, not today's.
+// Every entry would hold the end marker: nothing may be written. When no
+// value at all was read, the box names the folder the defaults were looked
+// for in, not today's.
 void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
 {
     QFETCH(QByteArray, contents);
     QFETCH(bool, folder);
+    QFETCH(bool, valuesRead);
     const QByteArray image = RomBuilder::demo().image();
     QDir work(TestEnvironment::workDir());
     QVERIFY(!folder || work.mkdir(QStringLiteral("PlayerCardsDefault.txt")));
@@ -444,10 +445,11 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].title, QStringLiteral("Set Player Pictures"));
-    QCOMPARE(boxes[0].text,
-             QStringLiteral("No pictures were set: no picture values were read from "
-                            "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
-                 .arg(QDir::toNativeSeparators(work.absolutePath())));
+    const QString noValues =
+        QStringLiteral("No pictures were set: no picture values were read from "
+                       "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
+            .arg(QDir::toNativeSeparators(work.absolutePath()));
+    QCOMPARE(boxes[0].text, valuesRead ? PictureMessages::noEntry() : noValues);
     QCOMPARE(boxes[0].parent, nullptr);
     QVERIFY(!rom->isModified());
     QByteArray expected = image;
@@ -478,25 +480,29 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
     QFETCH(int, imageSize);
     QFETCH(QList<int>, longs);
     QFETCH(QList<int>, writtenTeams);
-    const TeamSpec first = eightPlayers("Testville", 0);
+    const std::vector<TeamSpec> teams = {eightPlayers("Testville", 0),
+                                         eightPlayers("Otherton", 100)};
     RomBuilder builder;
-    builder.teams({first, eightPlayers("Otherton", 100)});
+    builder.teams(teams);
     for (int i = 0; i + 1 < longs.size(); i += 2)
         builder.longValue(longs[i], quint32(longs[i + 1]));
     QByteArray expected = builder.image();
     if (imageSize > 0)
         expected.truncate(imageSize);
-    DefaultsFile file("Nobody,1\n");
+    DefaultsFile file(cardLines(teams[0], 0xA00) + cardLines(teams[1], 0xB00));
     auto rom = load(expected);
 
-    QVERIFY(isConfirmation(setPictures(*rom)));
+    const QList<ModalAnswerer::Box> boxes = setPictures(*rom);
 
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text,
+             writtenTeams.isEmpty() ? PictureMessages::noEntry() : PictureMessages::confirmation());
     QCOMPARE(rom->isModified(), !writtenTeams.isEmpty());
     const QByteArray saved = imageOf(*rom, QStringLiteral("saved.bin"));
     expected.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));
     for (int t : writtenTeams) {
         const int table = builder.pictureTableAddress(t);
-        QCOMPARE(rom->getLong(table), 0); // written, with no value for anyone in it
+        QCOMPARE(rom->getLong(table), 0xA00 + 0x100 * t); // the starting goalie, player 0
         expected.replace(table, 8 * pictureEntrySize, saved.mid(table, 8 * pictureEntrySize));
     }
     QCOMPARE(saved.size(), expected.size());

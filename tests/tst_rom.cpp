@@ -18,6 +18,23 @@ std::unique_ptr<Rom> load(const RomBuilder &builder,
     return std::make_unique<Rom>(builder.writeTo(TestEnvironment::path(name)));
 }
 
+// Clear of the bytes that loading patches, so long texts keep their letters.
+const int countedAt = 0x400;
+
+QByteArray word(int value)
+{
+    return QByteArray::fromHex(QByteArray::number(value, 16).rightJustified(4, '0'));
+}
+
+// Letters that repeat only every 26 characters, without a NUL.
+QByteArray alphabet(int length)
+{
+    QByteArray text;
+    for (int i = 0; i < length; ++i)
+        text += char('A' + i % 26);
+    return text;
+}
+
 } // namespace
 
 class TestRom : public QObject
@@ -221,24 +238,35 @@ void TestRom::countedText_data()
     QTest::addColumn<int>("imageSize");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("lengthWord");
-    QTest::addRow("length 5") << QByteArray::fromHex("0005414243444546") << 0x400 << "ABC" << 5;
-    QTest::addRow("length 2 is empty") << QByteArray::fromHex("0002414243") << 0x400 << "" << 2;
-    QTest::addRow("NUL inside") << QByteArray::fromHex("000841420043444546") << 0x400 << "AB" << 8;
+    const int large = countedAt + 0x800;
+    QTest::addRow("length 5") << QByteArray::fromHex("0005414243444546") << large << "ABC" << 5;
+    QTest::addRow("length 2 is empty") << QByteArray::fromHex("0002414243") << large << "" << 2;
+    QTest::addRow("NUL inside") << QByteArray::fromHex("000841420043444546") << large << "AB" << 8;
     QTest::addRow("length 0 runs to NUL")
-        << QByteArray::fromHex("0000414243440045") << 0x400 << "ABCD" << 0;
-    QTest::addRow("length 1 runs to end") << QByteArray::fromHex("00014142") << 0x204 << "AB" << 1;
+        << QByteArray::fromHex("0000414243440045") << large << "ABCD" << 0;
+    QTest::addRow("length 1 runs to end")
+        << QByteArray::fromHex("00014142") << countedAt + 4 << "AB" << 1;
     QTest::addRow("cut at the image end")
-        << QByteArray::fromHex("00ff4142") << 0x204 << "AB" << 255;
+        << QByteArray::fromHex("00ff4142") << countedAt + 4 << "AB" << 255;
+    const QByteArray letters = alphabet(1000);
+    const QString kept = QString::fromLatin1(letters.left(255));
+    QTest::addRow("255 characters kept whole")
+        << word(257) + letters.left(255) + '\0' << large << kept << 257;
+    QTest::addRow("1000 characters keep their first 255")
+        << word(1002) + letters << large << kept << 1002;
+    QTest::addRow("length 0 running on keeps 255") << word(0) + letters << large << kept << 0;
+    QTest::addRow("length 1 running to the end keeps 255")
+        << word(1) + letters << countedAt + 2 + 1000 << kept << 1;
 }
 
 void TestRom::countedText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, imageSize);
-    auto rom = load(RomBuilder(imageSize).bytes(0x200, bytes));
-    QTEST(rom->getCountedString(0x200), "expected");
+    auto rom = load(RomBuilder(imageSize).bytes(countedAt, bytes));
+    QTEST(rom->getCountedString(countedAt), "expected");
     QString text = QStringLiteral("old");
-    QTEST(rom->readCountedString(text, 0x200), "lengthWord");
+    QTEST(rom->readCountedString(text, countedAt), "lengthWord");
     QTEST(text, "expected");
 }
 

@@ -133,6 +133,7 @@ private slots:
     void inconsistentNameBlockWarnsAndLoadingGoesOn();
     void abbreviationFollowsDecodedCity_data();
     void abbreviationFollowsDecodedCity();
+    void longPlayerNameIsCutAndTheRosterGoesOn();
     void outOfRangeRequestsGiveEmptyObjects_data();
     void outOfRangeRequestsGiveEmptyObjects();
     void saveWritesRatingAndStrengthsOnly_data();
@@ -374,6 +375,10 @@ void TestTeamInfo::abbreviationFollowsDecodedCity_data()
         << "BOS";
     QTest::addRow("city length word 0") << word(0) + "Boston" + word(6) + bos << "Boston"
                                         << "BOS";
+    // Decoded as 255 characters, the city puts the abbreviation at 2 + 255 + 1.
+    QByteArray longCity = word(1002) + QByteArray(1000, 'C');
+    longCity.replace(2 + 255 + 1, 6, word(6) + bos);
+    QTest::addRow("city of 1000 characters") << longCity << QString(255, 'C') << "BOS";
 }
 
 void TestTeamInfo::abbreviationFollowsDecodedCity()
@@ -387,6 +392,21 @@ void TestTeamInfo::abbreviationFollowsDecodedCity()
     const Loaded loaded = load(builder.image());
     QTEST(loaded.rom->teams[0]->city, "city");
     QTEST(loaded.rom->teams[0]->abbreviation, "abbreviation");
+}
+
+void TestTeamInfo::longPlayerNameIsCutAndTheRosterGoesOn()
+{
+    TeamSpec spec = RomBuilder::team("Boston", "BOS", 1, 1, 1);
+    spec.players[1].name = QByteArray(1000, 'F');
+    const Loaded loaded = load(RomBuilder().teams({spec}).image());
+
+    QVERIFY(loaded.boxes.isEmpty()); // the name block is still where the roster ends
+    const TeamInfo &team = *loaded.rom->teams[0];
+    QCOMPARE(positionsOf(team), QStringLiteral("GFD"));
+    QCOMPARE(team.players[1].name, QString(255, QLatin1Char('F')));
+    QCOMPARE(team.players[1].size, 1002 + 8);
+    QCOMPARE(team.players[2].address, team.players[1].address + 1002 + 8);
+    QCOMPARE(team.players[2].name, QString::fromLatin1(spec.players[2].name));
 }
 
 void TestTeamInfo::outOfRangeRequestsGiveEmptyObjects_data()

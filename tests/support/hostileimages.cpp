@@ -2,12 +2,20 @@
 
 #include "support/rombuilder.h"
 
+#include <functional>
+#include <map>
+
 namespace {
 
 const int teamPointerTable = 0x30E;
 const int firstRecord = 0x1000;
 const int playerListOffset = 0x92;
 const int maxPlayers = 255;
+const int maxLengthWord = 0xFFFF;
+// 255 records this far apart end below the player lists, which every record
+// reaches through its 16-bit player-list offset.
+const int recordStride = 0x60;
+const int playerLists = 0x8000;
 
 // The signature and the counts of a record: two goalies and twelve forwards,
 // the defensemen running on until an empty name. The name block sits inside
@@ -50,7 +58,7 @@ int shortRoster(RomBuilder &builder, int pos, int end)
 
 int longRoster(RomBuilder &builder, int pos, int end)
 {
-    const int lengthWord = qMax(3, (end - pos) / maxPlayers - 8);
+    const int lengthWord = qBound(3, (end - pos) / maxPlayers - 8, maxLengthWord);
     for (int serial = 0; serial < maxPlayers && pos + lengthWord + 8 <= end; ++serial)
         pos = writePlayer(builder, pos, lengthWord, serial);
     return pos;
@@ -62,12 +70,26 @@ int runningRoster(RomBuilder &builder, int pos, int end)
 {
     builder.word(pos, 1).bytes(pos + 2, QByteArray(7, 'Z'));
     pos += 9;
-    int lengthWord = qMax(0x0101, (end - pos) / (maxPlayers - 1) - 8);
+    int lengthWord = qBound(0x0101, (end - pos) / (maxPlayers - 1) - 8, maxLengthWord);
     if ((lengthWord & 0xFF) == 0)
         --lengthWord;
     for (int serial = 1; serial < maxPlayers && pos + lengthWord + 8 <= end; ++serial)
         pos = writePlayer(builder, pos, lengthWord, serial);
     return pos;
+}
+
+using ImageMaker = std::function<QByteArray(int size)>;
+
+const std::map<QString, ImageMaker> &imageMakers()
+{
+    static const std::map<QString, ImageMaker> makers = {
+        {"short-names", [](int size) { return oneRecordEverywhere(size, RosterNames::Short); }},
+        {"long-names", [](int size) { return oneRecordEverywhere(size, RosterNames::Long); }},
+        {"running-name", [](int size) { return oneRecordEverywhere(size, RosterNames::RunToEnd); }},
+        {"rosters-apart", [](int size) { return rostersOneByteApart(size); }},
+        {"rosters-apart-ff", [](int size) { return rostersOneByteApart(size, '\xFF'); }},
+        {"one-roster", oneRosterUnderEveryRecord}};
+    return makers;
 }
 
 } // namespace
@@ -89,16 +111,40 @@ QByteArray oneRecordEverywhere(int size, RosterNames names)
     return builder.image().left(size);
 }
 
-QByteArray rostersOneByteApart(int size)
+QByteArray rostersOneByteApart(int size, char fill)
 {
-    const int recordStride = 0x60;
-    const int playerLists = 0x8000;
     RomBuilder builder(size);
-    builder.bytes(playerLists, QByteArray(size - playerLists, 'A'));
+    builder.bytes(playerLists, QByteArray(size - playerLists, fill));
     for (int i = 0; i < maxPlayers; ++i) {
         const int address = firstRecord + recordStride * i;
         builder.longValue(teamPointerTable + 4 * i, address);
         writeRecord(builder, address, playerLists + i);
     }
     return builder.image();
+}
+
+QByteArray oneRosterUnderEveryRecord(int size)
+{
+    RomBuilder builder(size);
+    for (int i = 0; i < maxPlayers; ++i) {
+        const int address = firstRecord + recordStride * i;
+        builder.longValue(teamPointerTable + 4 * i, address);
+        writeRecord(builder, address, playerLists);
+    }
+    runningRoster(builder, playerLists, size - 2);
+    return builder.image().left(size);
+}
+
+QStringList hostileShapes()
+{
+    QStringList shapes;
+    for (const auto &maker : imageMakers())
+        shapes << maker.first;
+    return shapes;
+}
+
+QByteArray hostileImage(const QString &shape, int size)
+{
+    const auto maker = imageMakers().find(shape);
+    return maker == imageMakers().end() ? QByteArray() : maker->second(size);
 }

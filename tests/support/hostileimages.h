@@ -2,6 +2,7 @@
 #define DORL_TESTS_HOSTILEIMAGES_H
 
 #include <QByteArray>
+#include <QStringList>
 
 // Images that make decoding work as hard as the format lets them, for the
 // fuzzer's seeds and the loading benchmark.
@@ -16,8 +17,18 @@ enum class RosterNames {
 // kind fills the rest of an image of `size` bytes.
 QByteArray oneRecordEverywhere(int size, RosterNames names);
 
-// 255 records whose player lists start one byte apart, in an image of
-// repeated letters: every roster is long and no two share a player record.
-QByteArray rostersOneByteApart(int size);
+// 255 records whose player lists start one byte apart, in an image of one
+// repeated byte: every roster is long and no two share a player record. Each
+// length word reads 0x4141 with the fill 'A', 0xFFFF with '\xFF'.
+QByteArray rostersOneByteApart(int size, char fill = 'A');
+
+// 255 records at different addresses whose player lists all start at one
+// offset, so each decodes the same roster of the RunToEnd kind in full.
+QByteArray oneRosterUnderEveryRecord(int size);
+
+// The shapes above by the names the benchmarks give them.
+QStringList hostileShapes();
+// The image of the named shape, size bytes long; empty for an unknown name.
+QByteArray hostileImage(const QString &shape, int size);
 
 #endif
