@@ -49,7 +49,7 @@ TeamInfo::TeamInfo(const TeamInfo &sameRecord, int index) : TeamInfo(sameRecord)
 {
     this->index = index;
     this->sameRecord = &sameRecord;
-    rating = rom->getByte(ratingOffset());
+    readValues();
     traceDecoded();
 }
 

@@ -59,30 +59,26 @@ void SelectableTeams::showCount(DorlComboBox *box, int count, const QString &inc
 
 // A box without a current item (a stored count beyond the last team, or no
 // teams at all) has no count to offer: its bytes stay as they are rather
-// than being overwritten with a count of 0.
+// than being overwritten with a count of 0. Afterwards both boxes show what
+// the image holds, which is the choice itself unless a copy lay beyond the
+// image's end.
 void SelectableTeams::apply()
 {
     bool complete = true;
-    const int regularSeason = ui->cmbRegSsn->currentIndex();
-    if (regularSeason != -1) {
+    if (const int regularSeason = ui->cmbRegSsn->currentIndex(); regularSeason != -1)
         complete &= rom->setSelectableTeamsRegularSeason(regularSeason + 1);
-        ui->cmbRegSsn->setOriginalIndex(regularSeason);
-    }
-    const int playoffs = ui->cmbPlayoffs->currentIndex();
-    if (playoffs != -1) {
+    if (const int playoffs = ui->cmbPlayoffs->currentIndex(); playoffs != -1)
         complete &= rom->setSelectableTeamsPlayoffs(playoffs + 1);
-        ui->cmbPlayoffs->setOriginalIndex(playoffs);
-    }
-    if (complete)
-        return;
-    warnUnstoredValues(this);
+    if (!complete)
+        warnUnstoredValues(this);
     showStoredCount(ui->cmbRegSsn, rom->getSelectableTeamsRegularSeason());
     showStoredCount(ui->cmbPlayoffs, rom->getSelectableTeamsPlayoffs());
 }
 
-// No inconsistency warning here: the Apply's own box has told the user. A
-// count the copies disagree on (0) has no item to stand for, so the first
-// team is shown against no reference, and stays yellow until an Apply.
+// No inconsistency warning here: copies can only disagree after an Apply
+// that left one beyond the image's end, and its box has told the user. Such
+// a count (0) has no item to stand for, so the first team is shown against
+// no reference, and stays yellow until an Apply.
 void SelectableTeams::showStoredCount(DorlComboBox *box, int count)
 {
     box->setOriginalIndex(count - 1);
