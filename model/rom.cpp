@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -87,6 +88,13 @@ QString fallbackKey(const PlayerInfo &player, bool starter)
     if (starter)
         return rightHanded ? QStringLiteral("Player Right") : QStringLiteral("Player Left");
     return rightHanded ? QStringLiteral("Default Right") : QStringLiteral("Default Left");
+}
+
+template <std::size_t N>
+bool containsAll(const Rom &rom, const int (&offsets)[N])
+{
+    return std::all_of(std::begin(offsets), std::end(offsets),
+                       [&rom](int offset) { return rom.contains(offset, 1); });
 }
 
 // A full disk first takes part of a write without an error; only the next
@@ -241,17 +249,6 @@ void Rom::setLong(qint64 offset, int value)
     for (int k = 0; k < 4; ++k)
         putByte(offset + k, int(bits >> (24 - 8 * k)));
     modified = true;
-}
-
-// For values whose place the image itself names: a place outside the image
-// is not written, so such a write neither grows the image nor modifies it.
-// Returns whether the byte was written.
-bool Rom::setByteInside(qint64 offset, int value)
-{
-    if (!contains(offset, 1))
-        return false;
-    setByte(offset, value);
-    return true;
 }
 
 // Bytes up to the first NUL, at most maxLength of them, cut at the image end.
@@ -414,24 +411,28 @@ int Rom::getSelectableTeamsPlayoffs()
     return selectableTeamsPlayoffs;
 }
 
-// The next read looks at the image again: a copy outside it keeps what it
-// held, so the image need not agree on the count asked for.
+// A count is written whole or not at all: copies that disagree read as no
+// count, so writing some of them would lose the count the image held. The
+// next read looks at the image again.
 bool Rom::setSelectableTeamsRegularSeason(int n)
 {
-    bool complete = true;
-    for (int offset : regularSeasonCopies)
-        complete &= setByteInside(offset, n);
     selectableTeamsRegularSeason = -1;
-    return complete;
+    if (!containsAll(*this, regularSeasonCopies))
+        return false;
+    for (int offset : regularSeasonCopies)
+        setByte(offset, n);
+    return true;
 }
 
 bool Rom::setSelectableTeamsPlayoffs(int n)
 {
-    bool complete = setByteInside(playoffCount, n);
-    for (int offset : playoffCountLess1)
-        complete &= setByteInside(offset, n - 1);
     selectableTeamsPlayoffs = -1;
-    return complete;
+    if (!contains(playoffCount, 1) || !containsAll(*this, playoffCountLess1))
+        return false;
+    setByte(playoffCount, n);
+    for (int offset : playoffCountLess1)
+        setByte(offset, n - 1);
+    return true;
 }
 
 void Rom::loadPlayerCards()

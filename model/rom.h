@@ -58,7 +58,8 @@ public:
 
     int getSelectableTeamsRegularSeason();
     int getSelectableTeamsPlayoffs();
-    // Both return whether every copy lay inside the image and was written.
+    // Each writes all copies of its count, or none where one lies beyond the
+    // end of the image; returns whether it wrote them.
     bool setSelectableTeamsRegularSeason(int n);
     bool setSelectableTeamsPlayoffs(int n);
 
@@ -72,7 +73,6 @@ public:
 private:
     int byteAt(qint64 offset) const;
     void putByte(qint64 offset, int value);
-    bool setByteInside(qint64 offset, int value);
     QString textAt(qint64 offset, qint64 maxLength) const;
     bool hasTeamSignature(quint32 address) const;
     TeamInfo *decodeTeam(quint32 address, int index, std::map<quint32, const TeamInfo *> &decoded);

@@ -48,8 +48,8 @@ private slots:
     void settersWriteEveryCopyAndMarkModified_data();
     void settersWriteEveryCopyAndMarkModified();
     void writtenCountsReadBackAfterSaveAndReopen();
-    void settersWriteOnlyInsideTheImage_data();
-    void settersWriteOnlyInsideTheImage();
+    void settersWriteWholeCountsOnly_data();
+    void settersWriteWholeCountsOnly();
 };
 
 void TestSelectableCounts::regularSeasonCount_data()
@@ -204,37 +204,36 @@ void TestSelectableCounts::writtenCountsReadBackAfterSaveAndReopen()
     QCOMPARE(reopened.getSelectableTeamsPlayoffs(), 5);
 }
 
-void TestSelectableCounts::settersWriteOnlyInsideTheImage_data()
+void TestSelectableCounts::settersWriteWholeCountsOnly_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("regularSeasonComplete");
     QTest::addColumn<bool>("playoffsComplete");
-    QTest::addRow("image before every count byte") << 0x1000 << false << false << false;
-    QTest::addRow("image ends after the first playoff copy") << 0x17D38 << true << false << false;
-    QTest::addRow("image ends after the first regular-season copy")
-        << 0xF7924 << true << false << false;
-    QTest::addRow("image ends just before the playoff count") << 0xF79E5 << true << true << false;
-    QTest::addRow("image ends just after the playoff count") << 0xF79E6 << true << true << true;
+    QTest::addRow("image before every count byte") << 0x1000 << false << false;
+    QTest::addRow("image ends after the first playoff copy") << 0x17D38 << false << false;
+    QTest::addRow("image ends after both playoff copies") << 0x17D3E << false << false;
+    QTest::addRow("image ends after the first regular-season copy") << 0xF7924 << false << false;
+    QTest::addRow("image ends just before the playoff count") << 0xF79E5 << true << false;
+    QTest::addRow("image ends just after the playoff count") << 0xF79E6 << true << true;
 }
 
-// A count byte beyond the end is not written: setting the counts never
-// grows the image, writes nothing at all into one too short for them, and
-// reports that not every copy was written.
-void TestSelectableCounts::settersWriteOnlyInsideTheImage()
+// A count is written whole or not at all: some copies alone would make the
+// copies disagree in a new way. Setting the counts never grows the image.
+void TestSelectableCounts::settersWriteWholeCountsOnly()
 {
     QFETCH(int, size);
-    QFETCH(bool, modified);
+    QFETCH(bool, regularSeasonComplete);
+    QFETCH(bool, playoffsComplete);
     auto rom = loadImage(RomBuilder().selectableCounts(12, 8).image().left(size));
     QByteArray expected = imageOf(*rom, QStringLiteral("before.bin"));
 
-    QTEST(rom->setSelectableTeamsRegularSeason(20), "regularSeasonComplete");
-    QTEST(rom->setSelectableTeamsPlayoffs(9), "playoffsComplete");
+    QCOMPARE(rom->setSelectableTeamsRegularSeason(20), regularSeasonComplete);
+    QCOMPARE(rom->setSelectableTeamsPlayoffs(9), playoffsComplete);
 
-    QCOMPARE(rom->isModified(), modified);
+    QCOMPARE(rom->isModified(), regularSeasonComplete || playoffsComplete);
     const int written[] = {20, 20, 20, 20, 9, 8, 8};
     for (int i = 0; i < 7; ++i) {
-        if (countOffsets[i] < size)
+        if (i < 4 ? regularSeasonComplete : playoffsComplete)
             expected[countOffsets[i]] = char(written[i]);
     }
     const QByteArray after = imageOf(*rom, QStringLiteral("after.bin"));

@@ -339,16 +339,23 @@ void TestSelectableTeams::applyReportsCountsItCouldNotStore_data()
                                  << QList<int>{2, 2, 2, 2} << QList<int>{4, 3, 3};
     QTest::addRow("image ends just before the playoff count")
         << threeAndTwo.left(0xF79E5) << 1 << 1 << 3 << true << 1 << plain << 0 << yellow
-        << QList<int>{2, 2, 2, 2} << QList<int>{0, 3, 3};
+        << QList<int>{2, 2, 2, 2} << QList<int>{0, 1, 1};
+    const QByteArray demo = RomBuilder::demo().image();
     QTest::addRow("first 512 KiB of the demo image")
-        << RomBuilder::demo().image().left(0x80000) << 2 << -1 << 3 << true << 0 << yellow << 0
-        << yellow << QList<int>{0, 0, 0, 0} << QList<int>{0, 3, 3};
+        << demo.left(0x80000) << 2 << -1 << 3 << true << 0 << yellow << 0 << yellow
+        << QList<int>{0, 0, 0, 0} << QList<int>{0, 15, 15};
+    QTest::addRow("first 512 KiB of the demo image, first teams as shown")
+        << demo.left(0x80000) << 2 << -1 << -1 << true << 0 << yellow << 0 << yellow
+        << QList<int>{0, 0, 0, 0} << QList<int>{0, 15, 15};
+    QTest::addRow("first 900 KiB of the demo image")
+        << demo.left(900 * 1024) << 2 << 4 << 3 << true << 0 << yellow << 0 << yellow
+        << QList<int>{0, 0, 0, 0} << QList<int>{0, 15, 15};
 }
 
-// Where a count byte lies beyond the end, one box says so, without the
-// inconsistency warnings of the window's opening, and each box shows the
-// count that the image now holds: its first team, yellow, where the bytes
-// left behind disagree.
+// Where a count byte lies beyond the end, that count is not written at all
+// and one box says so, without the inconsistency warnings of the window's
+// opening; each box shows the count that the image holds: its first team,
+// yellow, where the image holds none.
 void TestSelectableTeams::applyReportsCountsItCouldNotStore()
 {
     QFETCH(QByteArray, image);
