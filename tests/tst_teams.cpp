@@ -177,6 +177,16 @@ QByteArray recordCutBeforeItsStrengths()
     return builder.image().left(record + 0x4C);
 }
 
+// Two teams whose rating table starts on a strength byte of team
+// ratingsOn: the ratings that Apply writes and the strengths overlap.
+QString ratingsOnStrengths(int ratingsOn)
+{
+    RomBuilder builder;
+    builder.teams({teamWith(offense, 3, "Boston"), teamWith(offense, 3, "Detroit")});
+    builder.longValue(0xFE17C, builder.teamAddress(ratingsOn) + 0x4C);
+    return builder.writeTo(TestEnvironment::path(imageName));
+}
+
 } // namespace
 
 class TestTeams : public QObject
@@ -201,6 +211,8 @@ private slots:
     void applyNeverGrowsTheImage();
     void applyReportsValuesItCouldNotStore_data();
     void applyReportsValuesItCouldNotStore();
+    void applyShowsWhatTheImageHolds_data();
+    void applyShowsWhatTheImageHolds();
     void wheelScrollsUnlessTheCellHasFocus_data();
     void wheelScrollsUnlessTheCellHasFocus();
 };
@@ -579,6 +591,41 @@ void TestTeams::applyReportsValuesItCouldNotStore()
     const auto reopened = savedAndReopened(*rom);
     QCOMPARE(storedValue(*reopened, 0, ratingColumn), ratingHeld);
     QCOMPARE(storedValue(*reopened, 0, offense), offenseHeld);
+}
+
+void TestTeams::applyShowsWhatTheImageHolds_data()
+{
+    QTest::addColumn<int>("ratingsOn");
+    QTest::addColumn<int>("column"); // the user's edit in row 0
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("ratingShown"); // row 0's rating after Apply
+
+    // Offense 3 and defense 4 make the byte 0x34, 52; offense 5 makes it 0x54.
+    QTest::addRow("rating on its own strengths, offense edited") << 0 << offense << 5 << 84;
+    QTest::addRow("rating on the next team's strengths, rating edited")
+        << 1 << ratingColumn << 70 << 52;
+}
+
+// Where the image holds one value in the place of another, Apply cannot
+// store every value typed. Afterwards each cell shows what the image holds,
+// as a fresh open of the saved file shows it, without highlight.
+void TestTeams::applyShowsWhatTheImageHolds()
+{
+    QFETCH(int, ratingsOn);
+    QFETCH(int, column);
+    QFETCH(int, value);
+
+    auto rom = std::make_unique<Rom>(ratingsOnStrengths(ratingsOn));
+    Teams window(rom.get(), nullptr);
+    choose(window, 0, column, value);
+    ModalAnswerer answerer;
+    applyButton(window)->click();
+
+    QVERIFY(answerer.boxes().isEmpty());
+    QTEST(ratingCell(window, 0)->value(), "ratingShown");
+    auto reopened = savedAndReopened(*rom);
+    Teams fresh(reopened.get(), nullptr);
+    QCOMPARE(cellStates(window), cellStates(fresh));
 }
 
 void TestTeams::wheelScrollsUnlessTheCellHasFocus_data()

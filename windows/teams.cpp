@@ -145,25 +145,26 @@ void Teams::keepUnshownValue(const QWidget *cell, bool unshown, int value)
 }
 
 // Two rows can show one team record: they share its strengths, while each
-// has its own rating. Afterwards every row shows what the image holds for
-// it, so the next Apply cannot write old values back.
+// has its own rating. Afterwards every row shows what the image holds, read
+// back once every team is written: a crafted image can hold one team's
+// values where another's lie, and the next Apply must not write typed values
+// that were not stored.
 void Teams::apply()
 {
     const std::map<int, Strengths> strengths = strengthsToStore();
-    bool skipped = false;
+    bool complete = true;
     for (int row = 0; row < rom->getNumTeams(); ++row) {
         TeamInfo &team = *rom->teams[row];
         team.rating = ratingToApply(row);
         team.strengths = strengths.at(team.address);
-        if (!team.save()) {
-            skipped = true;
-            team.readValues();
-        }
+        complete &= team.save();
     }
-    if (skipped)
+    if (!complete)
         warnUnstoredValues(this);
-    for (int row = 0; row < rom->getNumTeams(); ++row)
+    for (int row = 0; row < rom->getNumTeams(); ++row) {
+        rom->teams[row]->readValues();
         showStored(row);
+    }
 }
 
 // By record address: the stored strengths with every edited cell put in, row
