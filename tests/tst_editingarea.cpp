@@ -2,6 +2,7 @@
 #include "support/modalanswerer.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
+#include "support/wheelevent.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -126,6 +127,8 @@ private slots:
     void escapeMinimisesAndRestoringShowsTheContents();
     void teamListShowsWholeRowsAndAScrollBar_data();
     void teamListShowsWholeRowsAndAScrollBar();
+    void wheelOverSelectableTeamsScrollsTheArea_data();
+    void wheelOverSelectableTeamsScrollsTheArea();
 
 private:
     QString demoPath;
@@ -301,6 +304,53 @@ void TestEditingArea::teamListShowsWholeRowsAndAScrollBar()
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
     selector->hidePopup();
+}
+
+void TestEditingArea::wheelOverSelectableTeamsScrollsTheArea_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("shownAfter"); // the demo image's counts are 26 and 16
+
+    QTest::addRow("regular season") << "cmbRegSsn" << false << 25;
+    QTest::addRow("playoffs") << "cmbPlayoffs" << false << 15;
+    QTest::addRow("regular season tabbed into") << "cmbRegSsn" << true << 26;
+    QTest::addRow("playoffs tabbed into") << "cmbPlayoffs" << true << 16;
+}
+
+// A main window too short for its editing windows: one notch down over a
+// count the user has not tabbed into scrolls the document area and changes
+// nothing else, focus included; over the focused count, that count alone
+// changes.
+void TestEditingArea::wheelOverSelectableTeamsScrollsTheArea()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, focused);
+    MainWindow window;
+    window.resize(960, 260);
+    QVERIFY(openShown(window, demoPath));
+    QMdiSubWindow *frame = frameTitled(window, QStringLiteral("Selectable Teams"));
+    QVERIFY(frame);
+    frame->raise();
+    auto *count = frame->widget()->findChild<QComboBox *>(box);
+    QVERIFY(count);
+    if (focused) {
+        documentArea(window)->setActiveSubWindow(frame);
+        count->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(count->hasFocus(), focused);
+    QWidget *focusBefore = QApplication::focusWidget();
+    QScrollBar *scrollBar = documentArea(window)->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+    QCOMPARE(scrollBar->value(), 0);
+    const QString style = count->styleSheet();
+
+    rollWheel(count, -1);
+
+    QTEST(count->currentIndex(), "shownAfter");
+    QCOMPARE(count->styleSheet() == style, !focused);
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    QCOMPARE(scrollBar->value() > 0, !focused);
 }
 
 DORL_TEST_MAIN(TestEditingArea)

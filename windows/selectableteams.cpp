@@ -3,6 +3,7 @@
 #include "model/rom.h"
 #include "model/teaminfo.h"
 #include "ui_selectableteams.h"
+#include "windows/focusedwheelfilter.h"
 #include "windows/unstoredvalues.h"
 
 #include <QMessageBox>
@@ -17,6 +18,10 @@ SelectableTeams::SelectableTeams(Rom *rom, QWidget *parent)
             &SelectableTeams::apply);
     connect(ui->buttonBox->button(QDialogButtonBox::Help), &QPushButton::clicked, this,
             &SelectableTeams::help);
+    // A wheel rolled to scroll the document area must not change a count on its way.
+    auto *wheelFilter = new FocusedWheelFilter(this);
+    wheelFilter->watch(ui->cmbRegSsn);
+    wheelFilter->watch(ui->cmbPlayoffs);
     addTeams();
     showCount(ui->cmbRegSsn, rom->getSelectableTeamsRegularSeason(),
               tr("There was in inconsistency with the number of selectable teams in Regular "
