@@ -5,6 +5,8 @@
 #include "widgets/dorllineedit.h"
 #include "windows/romnamewindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +56,13 @@ void type(RomNameWindow &window, const QString &text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Pastes text at the cursor with the paste key, as the user does.
+void paste(RomNameWindow &window, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(nameEdit(window), Qt::Key_V, Qt::ControlModifier);
+}
+
 const QString plain = QStringLiteral("DorlLineEdit{}");
 const QString yellow = QStringLiteral("DorlLineEdit{background:yellow}");
 
@@ -67,6 +76,8 @@ private slots:
     void showsLoadedName_data();
     void showsLoadedName();
     void refusesA49thCharacter();
+    void refusesCharactersTheImageCannotHold_data();
+    void refusesCharactersTheImageCannotHold();
     void applyWritesNamePaddedWithBlanks_data();
     void applyWritesNamePaddedWithBlanks();
     void applyRunsThroughTheBaseSlot_data();
@@ -107,6 +118,51 @@ void TestRomNameWindow::refusesA49thCharacter()
     QCOMPARE(nameEdit(window)->text(), QString(nameLength, QLatin1Char('x')));
 }
 
+void TestRomNameWindow::refusesCharactersTheImageCannotHold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted"); // after the typed text
+    QTest::addColumn<QString>("shown");  // once "!" is typed behind it
+
+    const QString dashed = QString::fromUtf8("Ligue – Est 1994");
+    QTest::addRow("en dash typed") << dashed << QString() << "Ligue  Est 1994!";
+    QTest::addRow("euro sign typed") << QString::fromUtf8("NHL€94") << QString() << "NHL94!";
+    QTest::addRow("en dash pasted") << QString() << dashed << "Ligue  Est 1994!";
+    QTest::addRow("pasted behind typed text") << "NHL"
+                                              << QString::fromUtf8(" €9"
+                                                                   "\U0001F3D2"
+                                                                   "4")
+                                              << "NHL 94!";
+    QTest::addRow("pasted NUL") << QString()
+                                << QStringLiteral("NHL") + QChar(0) + QStringLiteral(" 94")
+                                << "NHL 94!";
+    QTest::addRow("Latin-1 letters stay")
+        << QString::fromUtf8("Montréal ÿ") << QString() << QString::fromUtf8("Montréal ÿ!");
+}
+
+// A character beyond U+00FF would be stored as a byte 0 and end the name;
+// U+0000 would end it too. Such characters never enter the text, so the
+// name shown is the name stored, and typing goes on where it stopped.
+void TestRomNameWindow::refusesCharactersTheImageCannotHold()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    auto rom = openImage(padded("OLD"));
+    RomNameWindow window(rom.get(), nullptr);
+    type(window, typed);
+    if (!pasted.isNull())
+        paste(window, pasted);
+    QTest::keyClick(nameEdit(window), Qt::Key_Exclam, Qt::NoModifier);
+    QCOMPARE(nameEdit(window)->text(), shown);
+
+    window.apply();
+    QCOMPARE(nameField(*rom), padded(shown.toLatin1()));
+    QVERIFY(rom->save());
+    QCOMPARE(Rom(TestEnvironment::path(imageName)).romName, shown);
+}
+
 void TestRomNameWindow::applyWritesNamePaddedWithBlanks_data()
 {
     QTest::addColumn<QByteArray>("field");
@@ -126,11 +182,6 @@ void TestRomNameWindow::applyWritesNamePaddedWithBlanks_data()
                                     << padded("Montr\xe9"
                                               "al")
                                     << QString::fromUtf8("Montréal");
-    QTest::addRow("character above U+00FF") << padded("A") << QString::fromUtf8("NHL€94")
-                                            << padded(QByteArray("NHL\0"
-                                                                 "94",
-                                                                 6))
-                                            << "NHL";
 }
 
 void TestRomNameWindow::applyWritesNamePaddedWithBlanks()

@@ -2,6 +2,7 @@
 
 #include "model/rom.h"
 #include "ui_romnamewindow.h"
+#include "windows/latin1validator.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ RomNameWindow::RomNameWindow(Rom *rom, QWidget *parent)
     setWindowTitle(QStringLiteral("ROM Name"));
     connect(ui->buttonBox->button(QDialogButtonBox::Apply), SIGNAL(clicked()), this, SLOT(apply()));
     connect(ui->buttonBox->button(QDialogButtonBox::Help), SIGNAL(clicked()), this, SLOT(help()));
+    ui->lneName->setValidator(new Latin1Validator(this));
     ui->lneName->setOriginalValue(rom->romName);
     ui->lneName->setMaxLength(nameLength);
 }
