@@ -118,12 +118,15 @@ void MainWindow::open()
 
 void MainWindow::openRecentFile()
 {
-    if (rom && !close())
-        return;
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
-    openFile(action->data().toString(), false);
+    // Read before closing: a save under a new name there moves the recent
+    // list, and with it the path behind each entry.
+    const QString fileName = action->data().toString();
+    if (rom && !close())
+        return;
+    openFile(fileName, false);
 }
 
 bool MainWindow::openFile(const QString &fileName, bool rememberDir)

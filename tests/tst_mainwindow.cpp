@@ -35,13 +35,13 @@ const int changedOffset = 0x200;
 
 // Writes an image without teams whose patch bytes differ from the load-time
 // patch, so a write of the image is visible in the file. Its selectable counts
-// agree, so opening it shows no warning.
-QString writeImage(const QString &name)
+// agree, so opening it shows no warning. A distinct mark tells images apart.
+QString writeImage(const QString &name, int mark = 0x11)
 {
     return RomBuilder()
         .selectableCounts(1, 1)
         .longValue(0x300, 0x11223344)
-        .byte(changedOffset, 0x11)
+        .byte(changedOffset, mark)
         .writeTo(TestEnvironment::path(name));
 }
 
@@ -127,6 +127,7 @@ private slots:
     void openAsksAboutModifiedRomOnlyAfterAFileWasChosen();
     void openRecentEntry();
     void recentEntryOfDeletedFile();
+    void recentEntryOpensItsFileAfterSaveAs();
     void cannotReadFile_data();
     void cannotReadFile();
     void invalidRomIsHeldSilently();
@@ -427,6 +428,39 @@ void TestMainWindow::recentEntryOfDeletedFile()
     QCOMPARE(window.windowTitle(), dorlTitle);
     QCOMPARE(recentFiles(), QStringList({open, gone}));
     QCOMPARE(storedDirectory(), QString());
+}
+
+// Saving under a new name on the way moves the recent list: the entry clicked
+// must still open the file it showed, and the list must read as the user
+// went, the saved copy behind it.
+void TestMainWindow::recentEntryOpensItsFileAfterSaveAs()
+{
+    const QString a = writeImage(QStringLiteral("a.bin"));
+    const QString b = writeImage(QStringLiteral("b.bin"), 0x33);
+    const QString d = TestEnvironment::path(QStringLiteral("d.bin"));
+    MainWindow window;
+    QVERIFY(openValid(window, b));
+    QVERIFY(openValid(window, a));
+    QVERIFY(modify(window));
+    QAction *entry = recentEntry(window, b);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), "&2 b.bin");
+
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Save);
+    answerer.chooseFile(d);
+    entry->trigger();
+
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(readFile(d).at(changedOffset), '\x22');
+    QCOMPARE(readFile(a).at(changedOffset), '\x11');
+    QCOMPARE(window.windowTitle(), "b.bin - DORL");
+    QCOMPARE(window.curFile, b);
+    QCOMPARE(heldRom(window)->getByte(changedOffset), 0x33);
+    QVERIFY(!heldRom(window)->isModified());
+    QCOMPARE(recentFiles(), QStringList({b, d, a}));
+    QCOMPARE(recentEntries(window), QStringList({"&1 b.bin", "&2 d.bin", "&3 a.bin"}));
 }
 
 void TestMainWindow::cannotReadFile_data()
