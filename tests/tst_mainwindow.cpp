@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -106,6 +108,21 @@ QAction *recentEntry(const MainWindow &window, const QString &path)
     return nullptr;
 }
 
+// Starts the program this build made, offscreen, in workDir and with its
+// settings under configHome.
+void startProgram(QProcess &dorl, const QStringList &arguments, const QString &workDir,
+                  const QString &configHome)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    dorl.setProcessEnvironment(environment);
+    dorl.setWorkingDirectory(workDir);
+    dorl.setStandardOutputFile(QProcess::nullDevice());
+    dorl.setStandardErrorFile(QProcess::nullDevice());
+    dorl.start(QString::fromUtf8(DORL_PROGRAM), arguments);
+}
+
 enum class SaveDialog { None, Choose, Cancel };
 
 } // namespace
@@ -123,6 +140,7 @@ private slots:
     void actionsOfTheForm();
     void teamSelectorShowsAtMost32Items();
     void commandLineOpensFirstPathBehindQtOptions();
+    void commandLineRelativePathIsRememberedAbsolute();
     void openFromDialog();
     void openAsksAboutModifiedRomOnlyAfterAFileWasChosen();
     void openRecentEntry();
@@ -311,25 +329,53 @@ void TestMainWindow::teamSelectorShowsAtMost32Items()
 // behind them opens even with non-ASCII letters in it, the second is ignored.
 void TestMainWindow::commandLineOpensFirstPathBehindQtOptions()
 {
-    const QString program =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../dorl"));
-    QVERIFY2(QFileInfo::exists(program), qPrintable(program));
     QVERIFY(QDir(TestEnvironment::workDir()).mkpath(QStringLiteral("Göteborg")));
     const QString first = writeImage(QStringLiteral("Göteborg/Frölunda.bin"));
     const QString second = writeImage(QStringLiteral("second.bin"));
 
     QProcess dorl;
-    dorl.setStandardOutputFile(QProcess::nullDevice());
-    dorl.setStandardErrorFile(QProcess::nullDevice());
-    dorl.start(program, {QStringLiteral("-style"), QStringLiteral("fusion"), first, second});
+    const auto end = qScopeGuard([&dorl] {
+        dorl.kill();
+        dorl.waitForFinished();
+    });
+    startProgram(dorl, {QStringLiteral("-style"), QStringLiteral("fusion"), first, second},
+                 TestEnvironment::workDir(), qEnvironmentVariable("XDG_CONFIG_HOME"));
     QVERIFY(dorl.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(recentFiles(), QStringList{first}, 20000);
     // The directory is stored last, after the editing windows were built.
     QTRY_COMPARE_WITH_TIMEOUT(storedDirectory(), TestEnvironment::path(QStringLiteral("Göteborg")),
                               20000);
     QCOMPARE(dorl.state(), QProcess::Running);
-    dorl.kill();
-    dorl.waitForFinished();
+}
+
+// A path relative to the folder the program starts in is remembered by its
+// absolute form: started later from another folder, the recent entry and the
+// default directory still name this file.
+void TestMainWindow::commandLineRelativePathIsRememberedAbsolute()
+{
+    const QDir root(TestEnvironment::path(QStringLiteral("relative")));
+    QVERIFY(root.mkpath(QStringLiteral("roms")) && root.mkpath(QStringLiteral("config")));
+    writeImage(QStringLiteral("relative/roms/game.bin"));
+    const QString folder = QDir(root.filePath(QStringLiteral("roms"))).canonicalPath();
+    const QString settingsFile = root.filePath(QStringLiteral("config/Velmorlab/DORL.conf"));
+    const QString directoryKey = QStringLiteral("defaultFileDirectory");
+
+    QProcess dorl;
+    const auto end = qScopeGuard([&dorl] {
+        dorl.kill();
+        dorl.waitForFinished();
+    });
+    startProgram(dorl, {QStringLiteral("game.bin")}, folder,
+                 root.filePath(QStringLiteral("config")));
+    QVERIFY(dorl.waitForStarted());
+    // The directory is stored last, after the editing windows were built.
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(settingsFile, QSettings::IniFormat).contains(directoryKey),
+                             20000);
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("recentFileList")).toStringList(),
+             QStringList{folder + QStringLiteral("/game.bin")});
+    QCOMPARE(settings.value(directoryKey).toString(), folder);
+    QCOMPARE(dorl.state(), QProcess::Running);
 }
 
 void TestMainWindow::openFromDialog()
