@@ -3,6 +3,7 @@
 #include "support/filesizelimit.h"
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
+#include "support/namedpipe.h"
 #include "support/readonlyfolder.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -34,6 +35,7 @@ const QString dorlTitle = QStringLiteral("DORL");
 const QString saveQuestion = QStringLiteral("The ROM was modified.  Save changes (you will be "
                                             "asked for a file name), Discard changes, or Cancel?");
 const int changedOffset = 0x200;
+const QString notRegular = QStringLiteral("Not a regular file");
 
 // Writes an image without teams whose patch bytes differ from the load-time
 // patch, so a write of the image is visible in the file. Its selectable counts
@@ -124,10 +126,12 @@ void startProgram(QProcess &dorl, const QStringList &arguments, const QString &w
 }
 
 enum class SaveDialog { None, Choose, Cancel };
+enum class OpenRoute { Dialog, RecentEntry, CommandLine };
 
 } // namespace
 
 Q_DECLARE_METATYPE(SaveDialog)
+Q_DECLARE_METATYPE(OpenRoute)
 
 class TestMainWindow : public QObject
 {
@@ -148,6 +152,8 @@ private slots:
     void recentEntryOpensItsFileAfterSaveAs();
     void cannotReadFile_data();
     void cannotReadFile();
+    void namedPipeIsNotOpened_data();
+    void namedPipeIsNotOpened();
     void invalidRomIsHeldSilently();
     void saveWritesOnlyAModifiedRom();
     void saveAsMakesTheNewFileCurrent();
@@ -515,7 +521,9 @@ void TestMainWindow::cannotReadFile_data()
     QTest::addColumn<QString>("reason");
     QTest::addRow("missing file") << TestEnvironment::path(QStringLiteral("missing.bin"))
                                   << "No such file or directory";
-    QTest::addRow("folder") << TestEnvironment::workDir() << "file to open is a directory";
+    QTest::addRow("folder") << TestEnvironment::workDir() << notRegular;
+    // Not /dev/zero: opened as before, it would be read until memory ran out.
+    QTest::addRow("device") << "/dev/null" << notRegular;
 }
 
 void TestMainWindow::cannotReadFile()
@@ -535,6 +543,51 @@ void TestMainWindow::cannotReadFile()
     QCOMPARE(window.windowTitle(), dorlTitle);
     QVERIFY(!action(window, "actionClose")->isEnabled());
     QVERIFY(recentFiles().isEmpty());
+}
+
+void TestMainWindow::namedPipeIsNotOpened_data()
+{
+    QTest::addColumn<OpenRoute>("route");
+    QTest::addRow("Open dialog") << OpenRoute::Dialog;
+    QTest::addRow("recent entry") << OpenRoute::RecentEntry;
+    QTest::addRow("command line") << OpenRoute::CommandLine;
+}
+
+// Nobody writes into the pipe: opening it would wait for ever. The answer
+// must come at once, and the recent list and directory follow the rules of
+// any file that cannot be read.
+void TestMainWindow::namedPipeIsNotOpened()
+{
+    QFETCH(OpenRoute, route);
+    const QString path = TestEnvironment::path(QStringLiteral("pipe.bin"));
+    const NamedPipe pipe(path);
+    QVERIFY(pipe.isValid());
+    if (route == OpenRoute::RecentEntry)
+        setRecentFiles({path});
+    MainWindow window;
+    ModalAnswerer answerer;
+    if (route == OpenRoute::Dialog) {
+        answerer.chooseFile(path);
+        action(window, "actionOpen")->trigger();
+    } else if (route == OpenRoute::RecentEntry) {
+        recentEntry(window, path)->trigger();
+    } else {
+        window.openFile(path, true);
+    }
+
+    QVERIFY2(!pipe.releasedAReader(), "the window waited for a writer");
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Warning);
+    QCOMPARE(answerer.boxes().at(0).title, dorlTitle);
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Cannot read file \"%1\":\n%2.").arg(path, notRegular));
+    QCOMPARE(answerer.boxes().at(0).parent, &window);
+    QVERIFY(!heldRom(window));
+    QCOMPARE(window.windowTitle(), dorlTitle);
+    const bool fromRecent = route == OpenRoute::RecentEntry;
+    QCOMPARE(recentFiles(), fromRecent ? QStringList{path} : QStringList());
+    QCOMPARE(storedDirectory(), fromRecent ? QString() : TestEnvironment::workDir());
 }
 
 // The test open of the main window succeeds on this file while the Rom's
