@@ -118,28 +118,42 @@ void MainWindow::open()
 
 void MainWindow::openRecentFile()
 {
-    if (rom && !close())
-        return;
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
-    openFile(action->data().toString(), false);
+    // Read before closing: a save under a new name there moves the recent
+    // list, and with it the path behind each entry.
+    const QString fileName = action->data().toString();
+    if (rom && !close())
+        return;
+    openFile(fileName, false);
 }
 
 bool MainWindow::openFile(const QString &fileName, bool rememberDir)
 {
     qDebug() << "MainWindow::openFile()";
-    // Only tests that the file can be read; the Rom reads it by itself.
-    QFile file(fileName);
-    const bool readable = file.open(QIODevice::ReadOnly);
+    const QString reason = unreadableReason(fileName);
+    const bool readable = reason.isEmpty();
     if (readable)
         loadRom(fileName);
     else
         QMessageBox::warning(this, tr("DORL"),
-                             tr("Cannot read file \"%1\":\n%2.").arg(fileName, file.errorString()));
+                             tr("Cannot read file \"%1\":\n%2.").arg(fileName, reason));
     if (rememberDir)
         storeDefaultFileDirectory(fileName);
     return readable;
+}
+
+// Empty when the file can be read; only tests that, the Rom reads it by
+// itself. No open of anything but a regular file: a pipe would wait for a
+// writer, and a device may never end.
+QString MainWindow::unreadableReason(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        return tr("Not a regular file");
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 }
 
 // An image that reports itself invalid stays held, silently, until the next close.

@@ -51,6 +51,7 @@ private:
     void releaseCloseKey(QMdiSubWindow *frame);
     void fillTeamSelector();
     void deleteSubWindows();
+    static QString unreadableReason(const QString &fileName);
     void loadRom(const QString &fileName);
     void setRomActionsEnabled(bool enabled);
     bool chooseFileAndSave();

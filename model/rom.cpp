@@ -118,8 +118,10 @@ Rom::Rom(const QString &fileName)
       selectableTeamsRegularSeason(-1), selectableTeamsPlayoffs(-1)
 {
     qDebug() << "Rom::Rom(" << fileName << ")";
+    // Only a regular file is opened: a pipe would wait for a writer, and a
+    // device may never end.
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     data = file.readAll();
     if (file.error() != QFileDevice::NoError) {

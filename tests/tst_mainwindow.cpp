@@ -3,6 +3,7 @@
 #include "support/filesizelimit.h"
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
+#include "support/namedpipe.h"
 #include "support/readonlyfolder.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -32,16 +35,17 @@ const QString dorlTitle = QStringLiteral("DORL");
 const QString saveQuestion = QStringLiteral("The ROM was modified.  Save changes (you will be "
                                             "asked for a file name), Discard changes, or Cancel?");
 const int changedOffset = 0x200;
+const QString notRegular = QStringLiteral("Not a regular file");
 
 // Writes an image without teams whose patch bytes differ from the load-time
 // patch, so a write of the image is visible in the file. Its selectable counts
-// agree, so opening it shows no warning.
-QString writeImage(const QString &name)
+// agree, so opening it shows no warning. A distinct mark tells images apart.
+QString writeImage(const QString &name, int mark = 0x11)
 {
     return RomBuilder()
         .selectableCounts(1, 1)
         .longValue(0x300, 0x11223344)
-        .byte(changedOffset, 0x11)
+        .byte(changedOffset, mark)
         .writeTo(TestEnvironment::path(name));
 }
 
@@ -106,11 +110,28 @@ QAction *recentEntry(const MainWindow &window, const QString &path)
     return nullptr;
 }
 
+// Starts the program this build made, offscreen, in workDir and with its
+// settings under configHome.
+void startProgram(QProcess &dorl, const QStringList &arguments, const QString &workDir,
+                  const QString &configHome)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    dorl.setProcessEnvironment(environment);
+    dorl.setWorkingDirectory(workDir);
+    dorl.setStandardOutputFile(QProcess::nullDevice());
+    dorl.setStandardErrorFile(QProcess::nullDevice());
+    dorl.start(QString::fromUtf8(DORL_PROGRAM), arguments);
+}
+
 enum class SaveDialog { None, Choose, Cancel };
+enum class OpenRoute { Dialog, RecentEntry, CommandLine };
 
 } // namespace
 
 Q_DECLARE_METATYPE(SaveDialog)
+Q_DECLARE_METATYPE(OpenRoute)
 
 class TestMainWindow : public QObject
 {
@@ -123,12 +144,16 @@ private slots:
     void actionsOfTheForm();
     void teamSelectorShowsAtMost32Items();
     void commandLineOpensFirstPathBehindQtOptions();
+    void commandLineRelativePathIsRememberedAbsolute();
     void openFromDialog();
     void openAsksAboutModifiedRomOnlyAfterAFileWasChosen();
     void openRecentEntry();
     void recentEntryOfDeletedFile();
+    void recentEntryOpensItsFileAfterSaveAs();
     void cannotReadFile_data();
     void cannotReadFile();
+    void namedPipeIsNotOpened_data();
+    void namedPipeIsNotOpened();
     void invalidRomIsHeldSilently();
     void saveWritesOnlyAModifiedRom();
     void saveAsMakesTheNewFileCurrent();
@@ -310,25 +335,53 @@ void TestMainWindow::teamSelectorShowsAtMost32Items()
 // behind them opens even with non-ASCII letters in it, the second is ignored.
 void TestMainWindow::commandLineOpensFirstPathBehindQtOptions()
 {
-    const QString program =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../dorl"));
-    QVERIFY2(QFileInfo::exists(program), qPrintable(program));
     QVERIFY(QDir(TestEnvironment::workDir()).mkpath(QStringLiteral("Göteborg")));
     const QString first = writeImage(QStringLiteral("Göteborg/Frölunda.bin"));
     const QString second = writeImage(QStringLiteral("second.bin"));
 
     QProcess dorl;
-    dorl.setStandardOutputFile(QProcess::nullDevice());
-    dorl.setStandardErrorFile(QProcess::nullDevice());
-    dorl.start(program, {QStringLiteral("-style"), QStringLiteral("fusion"), first, second});
+    const auto end = qScopeGuard([&dorl] {
+        dorl.kill();
+        dorl.waitForFinished();
+    });
+    startProgram(dorl, {QStringLiteral("-style"), QStringLiteral("fusion"), first, second},
+                 TestEnvironment::workDir(), qEnvironmentVariable("XDG_CONFIG_HOME"));
     QVERIFY(dorl.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(recentFiles(), QStringList{first}, 20000);
     // The directory is stored last, after the editing windows were built.
     QTRY_COMPARE_WITH_TIMEOUT(storedDirectory(), TestEnvironment::path(QStringLiteral("Göteborg")),
                               20000);
     QCOMPARE(dorl.state(), QProcess::Running);
-    dorl.kill();
-    dorl.waitForFinished();
+}
+
+// A path relative to the folder the program starts in is remembered by its
+// absolute form: started later from another folder, the recent entry and the
+// default directory still name this file.
+void TestMainWindow::commandLineRelativePathIsRememberedAbsolute()
+{
+    const QDir root(TestEnvironment::path(QStringLiteral("relative")));
+    QVERIFY(root.mkpath(QStringLiteral("roms")) && root.mkpath(QStringLiteral("config")));
+    writeImage(QStringLiteral("relative/roms/game.bin"));
+    const QString folder = QDir(root.filePath(QStringLiteral("roms"))).canonicalPath();
+    const QString settingsFile = root.filePath(QStringLiteral("config/Velmorlab/DORL.conf"));
+    const QString directoryKey = QStringLiteral("defaultFileDirectory");
+
+    QProcess dorl;
+    const auto end = qScopeGuard([&dorl] {
+        dorl.kill();
+        dorl.waitForFinished();
+    });
+    startProgram(dorl, {QStringLiteral("game.bin")}, folder,
+                 root.filePath(QStringLiteral("config")));
+    QVERIFY(dorl.waitForStarted());
+    // The directory is stored last, after the editing windows were built.
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(settingsFile, QSettings::IniFormat).contains(directoryKey),
+                             20000);
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("recentFileList")).toStringList(),
+             QStringList{folder + QStringLiteral("/game.bin")});
+    QCOMPARE(settings.value(directoryKey).toString(), folder);
+    QCOMPARE(dorl.state(), QProcess::Running);
 }
 
 void TestMainWindow::openFromDialog()
@@ -429,13 +482,48 @@ void TestMainWindow::recentEntryOfDeletedFile()
     QCOMPARE(storedDirectory(), QString());
 }
 
+// Saving under a new name on the way moves the recent list: the entry clicked
+// must still open the file it showed, and the list must read as the user
+// went, the saved copy behind it.
+void TestMainWindow::recentEntryOpensItsFileAfterSaveAs()
+{
+    const QString a = writeImage(QStringLiteral("a.bin"));
+    const QString b = writeImage(QStringLiteral("b.bin"), 0x33);
+    const QString d = TestEnvironment::path(QStringLiteral("d.bin"));
+    MainWindow window;
+    QVERIFY(openValid(window, b));
+    QVERIFY(openValid(window, a));
+    QVERIFY(modify(window));
+    QAction *entry = recentEntry(window, b);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), "&2 b.bin");
+
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Save);
+    answerer.chooseFile(d);
+    entry->trigger();
+
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(readFile(d).at(changedOffset), '\x22');
+    QCOMPARE(readFile(a).at(changedOffset), '\x11');
+    QCOMPARE(window.windowTitle(), "b.bin - DORL");
+    QCOMPARE(window.curFile, b);
+    QCOMPARE(heldRom(window)->getByte(changedOffset), 0x33);
+    QVERIFY(!heldRom(window)->isModified());
+    QCOMPARE(recentFiles(), QStringList({b, d, a}));
+    QCOMPARE(recentEntries(window), QStringList({"&1 b.bin", "&2 d.bin", "&3 a.bin"}));
+}
+
 void TestMainWindow::cannotReadFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
     QTest::addRow("missing file") << TestEnvironment::path(QStringLiteral("missing.bin"))
                                   << "No such file or directory";
-    QTest::addRow("folder") << TestEnvironment::workDir() << "file to open is a directory";
+    QTest::addRow("folder") << TestEnvironment::workDir() << notRegular;
+    // Not /dev/zero: opened as before, it would be read until memory ran out.
+    QTest::addRow("device") << "/dev/null" << notRegular;
 }
 
 void TestMainWindow::cannotReadFile()
@@ -455,6 +543,51 @@ void TestMainWindow::cannotReadFile()
     QCOMPARE(window.windowTitle(), dorlTitle);
     QVERIFY(!action(window, "actionClose")->isEnabled());
     QVERIFY(recentFiles().isEmpty());
+}
+
+void TestMainWindow::namedPipeIsNotOpened_data()
+{
+    QTest::addColumn<OpenRoute>("route");
+    QTest::addRow("Open dialog") << OpenRoute::Dialog;
+    QTest::addRow("recent entry") << OpenRoute::RecentEntry;
+    QTest::addRow("command line") << OpenRoute::CommandLine;
+}
+
+// Nobody writes into the pipe: opening it would wait for ever. The answer
+// must come at once, and the recent list and directory follow the rules of
+// any file that cannot be read.
+void TestMainWindow::namedPipeIsNotOpened()
+{
+    QFETCH(OpenRoute, route);
+    const QString path = TestEnvironment::path(QStringLiteral("pipe.bin"));
+    const NamedPipe pipe(path);
+    QVERIFY(pipe.isValid());
+    if (route == OpenRoute::RecentEntry)
+        setRecentFiles({path});
+    MainWindow window;
+    ModalAnswerer answerer;
+    if (route == OpenRoute::Dialog) {
+        answerer.chooseFile(path);
+        action(window, "actionOpen")->trigger();
+    } else if (route == OpenRoute::RecentEntry) {
+        recentEntry(window, path)->trigger();
+    } else {
+        window.openFile(path, true);
+    }
+
+    QVERIFY2(!pipe.releasedAReader(), "the window waited for a writer");
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Warning);
+    QCOMPARE(answerer.boxes().at(0).title, dorlTitle);
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Cannot read file \"%1\":\n%2.").arg(path, notRegular));
+    QCOMPARE(answerer.boxes().at(0).parent, &window);
+    QVERIFY(!heldRom(window));
+    QCOMPARE(window.windowTitle(), dorlTitle);
+    const bool fromRecent = route == OpenRoute::RecentEntry;
+    QCOMPARE(recentFiles(), fromRecent ? QStringList{path} : QStringList());
+    QCOMPARE(storedDirectory(), fromRecent ? QString() : TestEnvironment::workDir());
 }
 
 // The test open of the main window succeeds on this file while the Rom's
