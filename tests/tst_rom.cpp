@@ -1,6 +1,7 @@
 #include "model/rom.h"
 #include "support/filesizelimit.h"
 #include "support/imagefiles.h"
+#include "support/namedpipe.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -72,14 +74,25 @@ private slots:
 void TestRom::unreadablePathGivesInvalidRom_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addRow("missing file") << TestEnvironment::path(QStringLiteral("missing.bin"));
-    QTest::addRow("folder") << TestEnvironment::workDir();
+    QTest::addColumn<bool>("namedPipe"); // made at path, with no writer
+    QTest::addRow("missing file") << TestEnvironment::path(QStringLiteral("missing.bin")) << false;
+    QTest::addRow("folder") << TestEnvironment::workDir() << false;
+    QTest::addRow("device without end") << "/dev/zero" << false;
+    QTest::addRow("named pipe") << TestEnvironment::path(QStringLiteral("pipe.bin")) << true;
 }
 
+// Only a regular file is read: a pipe would wait for a writer, a device
+// could be read until memory runs out.
 void TestRom::unreadablePathGivesInvalidRom()
 {
     QFETCH(QString, path);
+    QFETCH(bool, namedPipe);
+    std::optional<NamedPipe> pipe;
+    if (namedPipe)
+        QVERIFY(pipe.emplace(path).isValid());
     Rom rom(path);
+    if (pipe)
+        QVERIFY2(!pipe->releasedAReader(), "the Rom waited for a writer");
     QVERIFY(!rom.isValid());
     QVERIFY(!rom.isModified());
     QCOMPARE(rom.getByte(0x300), 0);
