@@ -33,6 +33,7 @@ const int playoffCountLess1[] = {0x17D37, 0x17D3D};
 const int maxCountedText = 255;
 
 const int picturePointers = 0xFAE2C;
+const int pictureEntrySize = 6;
 const int startingSlots = 6;
 
 QString hexTrace(quint32 value)
@@ -75,6 +76,29 @@ void warnInconsistentRom()
 void showPicturesMessage(QMessageBox::Icon icon, const QString &text)
 {
     showRomMessage(icon, QStringLiteral("Set Player Pictures"), text);
+}
+
+// When nothing was written, the "No pictures were set" warning wins over the
+// one about skipped tables.
+void showPicturesOutcome(int written, bool skipped)
+{
+    if (written == 0) {
+        qDebug() << "Rom::setPlayerPictures() wrote no entry";
+        showPicturesMessage(
+            QMessageBox::Warning,
+            QStringLiteral("No pictures were set: no player of this ROM has a picture "
+                           "value in \"PlayerCardsDefault.txt\" (by name or by a "
+                           "fallback key), or no picture table could take an entry."));
+    } else if (skipped) {
+        showPicturesMessage(
+            QMessageBox::Warning,
+            QStringLiteral("Some pictures were not set: the picture table of at least one "
+                           "team lies beyond the end of this ROM image.  Save when you're ready."));
+    } else {
+        showPicturesMessage(
+            QMessageBox::Information,
+            QStringLiteral("OK, the pictures have been set!  Save when you're ready."));
+    }
 }
 
 QString fallbackKey(const PlayerInfo &player, bool starter)
@@ -476,8 +500,8 @@ int Rom::setLongAndWord(qint64 position, int word, int value)
     return 6;
 }
 
-// Without a single picture value every entry would become 0, the end marker,
-// wiping each team's table: nothing is written then.
+// Without a single value from the file there is no picture to set: the
+// tables are left as they are.
 int Rom::setPlayerPictures()
 {
     if (!hasPictureValues()) {
@@ -489,27 +513,127 @@ int Rom::setPlayerPictures()
                 .arg(playerCardsFolder));
         return 0;
     }
+    bool skipped = false;
+    const int written = setEveryTeamsPictures(skipped);
+    showPicturesOutcome(written, skipped);
+    return 0;
+}
+
+// Returns the number of entries written; skipped tells whether the end of
+// the image stopped any team's pass.
+int Rom::setEveryTeamsPictures(bool &skipped)
+{
     const quint32 tablePointers = quint32(getLong(picturePointers));
     qDebug() << "osPointers" << hexText(tablePointers).constData();
-    int written = 0;
-    if (contains(picturePointers, 4)) {
-        for (int t = 0; t < getNumTeams(); ++t)
-            written += setTeamPictures(t, tablePointers);
-    } else {
+    if (!contains(picturePointers, 4)) {
         qDebug() << "osPointers outside the image, no table written";
-    }
-    if (written == 0) {
-        qDebug() << "Rom::setPlayerPictures() wrote no entry";
-        showPicturesMessage(
-            QMessageBox::Warning,
-            QStringLiteral("No pictures were set: no player of this ROM has a picture "
-                           "value in \"PlayerCardsDefault.txt\" (by name or by a "
-                           "fallback key), or no picture table could take an entry."));
         return 0;
     }
-    showPicturesMessage(QMessageBox::Information,
-                        QStringLiteral("OK, the pictures have been set!  Save when you're ready."));
-    return 0;
+    int written = 0;
+    for (int t = 0; t < getNumTeams(); ++t) {
+        const PictureRun run = setTeamPictures(t, tablePointers);
+        written += run.written;
+        skipped = skipped || run.outside;
+    }
+    return written;
+}
+
+// Rewrites one team's table: the first six slots of line 0, then the rest of
+// the roster. Tables are never lengthened, and a table or pointer outside
+// the image is left alone.
+Rom::PictureRun Rom::setTeamPictures(int team, qint64 tablePointers)
+{
+    PictureRun run;
+    run.team = team;
+    run.info = teams[team];
+    const qint64 pointer = tablePointers + 4LL * team;
+    if (!contains(pointer, 4)) {
+        qDebug() << "--osTeam--"
+                 << "pointer of team" << team << "outside the image, skipped";
+        run.outside = true;
+        return run;
+    }
+    run.position = quint32(getLong(pointer));
+    qDebug() << "--osTeam--" << hexText(quint32(run.position)).constData();
+    run.held = heldPictures(run.position, startingSlots + int(run.info->players.size()));
+    writeStarterPictures(run);
+    writeOtherPictures(run);
+    return run;
+}
+
+// The first value of each index, read before the pass overwrites it. A pass
+// writes at most limit entries; the cap also keeps a table that lacks its end
+// entry from being read through the rest of the image.
+std::map<int, int> Rom::heldPictures(qint64 table, int limit) const
+{
+    std::map<int, int> held;
+    for (int e = 0; e < limit; ++e, table += pictureEntrySize) {
+        if (!contains(table, pictureEntrySize) || getLong(table) == 0)
+            break;
+        held.emplace(getWord(table + 4), getLong(table));
+    }
+    return held;
+}
+
+void Rom::writeStarterPictures(PictureRun &run)
+{
+    const LineInfo line = run.info->getLine(0);
+    const int n = int(run.info->players.size());
+    for (int k = 0; k < startingSlots; ++k) {
+        const int d = line.getSlot(k);
+        if (d < 0 || d >= n) {
+            qDebug() << " -- error, index " << k << " not valid.";
+            continue;
+        }
+        if (!pictureTableEnds(run))
+            writePicture(run, d, true);
+    }
+}
+
+void Rom::writeOtherPictures(PictureRun &run)
+{
+    const LineInfo line = run.info->getLine(0);
+    const int n = int(run.info->players.size());
+    for (int k = 0; k < n && run.written < n && !pictureTableEnds(run); ++k) {
+        qDebug() << "playerindex" << k;
+        bool skip = false;
+        for (int l = 0; l < startingSlots; ++l)
+            skip = skip || line.getSlot(l) == k;
+        qDebug() << "skip" << skip;
+        if (!skip)
+            writePicture(run, k, false);
+    }
+}
+
+bool Rom::pictureTableEnds(PictureRun &run) const
+{
+    if (contains(run.position, pictureEntrySize))
+        return getLong(run.position) == 0;
+    qDebug() << "--osTeam--"
+             << "table of team" << run.team << "runs outside the image at"
+             << hexText(quint32(run.position)).constData();
+    run.outside = true;
+    return true;
+}
+
+// A player without a value of his own or by fallback keeps the picture his
+// index held, so a file that names only some players changes only theirs. One
+// with no value at all gets no entry: its 0 would end the table.
+void Rom::writePicture(PictureRun &run, int index, bool starter)
+{
+    const PlayerInfo player = run.info->getPlayer(index);
+    int value = pictureValue(player, starter);
+    const auto held = run.held.find(index);
+    if (value == 0 && held != run.held.end())
+        value = held->second;
+    if (value == 0) {
+        qDebug() << " -- error, index " << index << " has no picture value:" << player.name;
+        return;
+    }
+    run.position += setLongAndWord(run.position, index, value);
+    ++run.written;
+    qDebug() << run.written << " - @" << hexText(quint32(run.position)).constData()
+             << hexText(quint32(value)).constData() << player.name;
 }
 
 // The player's own value, else the value of his fallback key; 0 when neither
@@ -518,66 +642,6 @@ int Rom::pictureValue(const PlayerInfo &player, bool starter)
 {
     const int value = playerCards[player.name];
     return value != 0 ? value : playerCards[fallbackKey(player, starter)];
-}
-
-// Rewrites one team's table: the first six slots of line 0, then the rest of
-// the roster; returns the number of entries written. Tables are never
-// lengthened, a player without a picture value gets no entry (its 0 would end
-// the table), and a table or pointer outside the image is left alone.
-int Rom::setTeamPictures(int team, qint64 tablePointers)
-{
-    const qint64 pointer = tablePointers + 4LL * team;
-    if (!contains(pointer, 4)) {
-        qDebug() << "--osTeam--"
-                 << "pointer of team" << team << "outside the image, skipped";
-        return 0;
-    }
-    qint64 b = quint32(getLong(pointer));
-    qDebug() << "--osTeam--" << hexText(quint32(b)).constData();
-    const TeamInfo *info = teams[team];
-    const LineInfo line = info->getLine(0);
-    const int n = int(info->players.size());
-    int j = 0;
-    auto writeEntry = [&](int index, bool starter) {
-        const PlayerInfo player = info->getPlayer(index);
-        const int value = pictureValue(player, starter);
-        if (value == 0) {
-            qDebug() << " -- error, index " << index << " has no picture value:" << player.name;
-            return;
-        }
-        b += setLongAndWord(b, index, value);
-        ++j;
-        qDebug() << j << " - @" << hexText(quint32(b)).constData()
-                 << hexText(quint32(value)).constData() << player.name;
-    };
-    auto tableEnds = [&]() {
-        if (contains(b, 6))
-            return getLong(b) == 0;
-        qDebug() << "--osTeam--"
-                 << "table of team" << team << "runs outside the image at"
-                 << hexText(quint32(b)).constData();
-        return true;
-    };
-
-    for (int k = 0; k < startingSlots; ++k) {
-        const int d = line.getSlot(k);
-        if (d < 0 || d >= n) {
-            qDebug() << " -- error, index " << k << " not valid.";
-            continue;
-        }
-        if (!tableEnds())
-            writeEntry(d, true);
-    }
-    for (int k = 0; k < n && j < n && !tableEnds(); ++k) {
-        qDebug() << "playerindex" << k;
-        bool skip = false;
-        for (int l = 0; l < startingSlots; ++l)
-            skip = skip || line.getSlot(l) == k;
-        qDebug() << "skip" << skip;
-        if (!skip)
-            writeEntry(k, false);
-    }
-    return j;
 }
 
 std::string numberToString(quint32 value, std::ios_base &(*manipulator)(std::ios_base &))

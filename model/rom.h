@@ -77,9 +77,26 @@ private:
     bool hasTeamSignature(quint32 address) const;
     TeamInfo *decodeTeam(quint32 address, int index, std::map<quint32, const TeamInfo *> &decoded);
     void readPlayerCardsFile();
+    // One team's pass over its picture table.
+    struct PictureRun
+    {
+        int team = 0;
+        const TeamInfo *info = nullptr;
+        qint64 position = 0;     // of the next entry
+        std::map<int, int> held; // index -> value of its first entry before the pass
+        int written = 0;
+        bool outside = false; // its pointer, or a position it reached, lies beyond the image
+    };
+
     bool hasPictureValues() const;
+    int setEveryTeamsPictures(bool &skipped);
+    PictureRun setTeamPictures(int team, qint64 tablePointers);
+    std::map<int, int> heldPictures(qint64 table, int limit) const;
+    void writeStarterPictures(PictureRun &run);
+    void writeOtherPictures(PictureRun &run);
+    bool pictureTableEnds(PictureRun &run) const;
+    void writePicture(PictureRun &run, int index, bool starter);
     int pictureValue(const PlayerInfo &player, bool starter);
-    int setTeamPictures(int team, qint64 tablePointers);
 
     QByteArray data;
     QString fileName;

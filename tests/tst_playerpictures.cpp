@@ -118,6 +118,8 @@ private slots:
     void eachLoadReadsTheFileAnew();
     void tablesFollowLineZeroThenRoster_data();
     void tablesFollowLineZeroThenRoster();
+    void valueHeldIsTheIndexsFirstEntry_data();
+    void valueHeldIsTheIndexsFirstEntry();
     void teamWithoutPlayersKeepsItsTable();
     void fallbackKeys_data();
     void fallbackKeys();
@@ -248,41 +250,55 @@ void TestPlayerPictures::tablesFollowLineZeroThenRoster_data()
     QTest::addColumn<int>("tableEntries");
     QTest::addColumn<QList<int>>("unnamed");
     QTest::addColumn<QList<int>>("written");
+    QTest::addColumn<QList<int>>("lost"); // reported without a picture value
     const QList<int> none;
+    const QList<int> starters = {0, 6, 7, 2, 3, 4, 5};
     // Slot 6 holds player 5 throughout: it takes no part in the first phase.
     QTest::addRow("starters in slot order, then the rest")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 8 << none << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
+        << starters << 8 << none << QList<int>{0, 6, 7, 2, 3, 4, 1, 5} << none;
     QTest::addRow("empty slot 3") << QList<int>{0, 6, 7, -1, 3, 4, 5} << 8 << none
-                                  << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
-    QTest::addRow("slot beyond the roster")
-        << QList<int>{0, 6, 7, 20, 3, 4, 5} << 8 << none << QList<int>{0, 6, 7, 3, 4, 1, 2, 5};
-    QTest::addRow("duplicate starter")
-        << QList<int>{0, 6, 7, 2, 2, 4, 5} << 8 << none << QList<int>{0, 6, 7, 2, 2, 4, 1, 3};
+                                  << QList<int>{0, 6, 7, 3, 4, 1, 2, 5} << none;
+    QTest::addRow("slot beyond the roster") << QList<int>{0, 6, 7, 20, 3, 4, 5} << 8 << none
+                                            << QList<int>{0, 6, 7, 3, 4, 1, 2, 5} << none;
+    QTest::addRow("duplicate starter") << QList<int>{0, 6, 7, 2, 2, 4, 5} << 8 << none
+                                       << QList<int>{0, 6, 7, 2, 2, 4, 1, 3} << none;
     QTest::addRow("empty line") << QList<int>{-1, -1, -1, -1, -1, -1, -1} << 8 << none
-                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << none;
     QTest::addRow("table shorter than the roster")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 7 << none << QList<int>{0, 6, 7, 2, 3, 4, 1};
+        << starters << 7 << none << QList<int>{0, 6, 7, 2, 3, 4, 1} << none;
     QTest::addRow("table shorter than the starters")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 3 << none << QList<int>{0, 6, 7};
-    QTest::addRow("empty table") << QList<int>{0, 6, 7, 2, 3, 4, 5} << 0 << none << QList<int>{};
+        << starters << 3 << none << QList<int>{0, 6, 7} << none;
+    QTest::addRow("empty table") << starters << 0 << none << QList<int>{} << none;
     QTest::addRow("table longer than the roster")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 10 << none << QList<int>{0, 6, 7, 2, 3, 4, 1, 5};
-    // Players 3 and 5 are odd-handed, so no fallback key gives them a value.
-    QTest::addRow("starter without a value")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 8 << QList<int>{3} << QList<int>{0, 6, 7, 2, 4, 1, 5};
-    QTest::addRow("two without a value, table longer than the roster")
-        << QList<int>{0, 6, 7, 2, 3, 4, 5} << 10 << QList<int>{3, 5}
-        << QList<int>{0, 6, 7, 2, 4, 1};
+        << starters << 10 << none << QList<int>{0, 6, 7, 2, 3, 4, 1, 5} << none;
+    // The file gives no fallback value to a starter, nor to an odd-handed
+    // player in the rest (3, 5): a player these rows leave out has no value
+    // but the one his index held.
+    QTest::addRow("starter not named, amid the starters")
+        << starters << 8 << QList<int>{3} << QList<int>{0, 6, 7, 2, 3, 4, 1, 5} << none;
+    QTest::addRow("player not named, amid the rest")
+        << QList<int>{0, 6, 7, -1, -1, -1, -1} << 8 << QList<int>{3}
+        << QList<int>{0, 6, 7, 1, 2, 3, 4, 5} << none;
+    QTest::addRow("two not named, table longer than the roster")
+        << starters << 10 << QList<int>{3, 5} << QList<int>{0, 6, 7, 2, 3, 4, 1, 5} << none;
+    QTest::addRow("duplicate starter not named")
+        << QList<int>{0, 6, 7, 2, 2, 4, 5} << 8 << QList<int>{2}
+        << QList<int>{0, 6, 7, 2, 2, 4, 1, 3} << none;
+    // Index 6 comes after the table's end entry, in the next team's table.
+    QTest::addRow("not named, with and without an entry, table shorter than the roster")
+        << starters << 6 << QList<int>{3, 6} << QList<int>{0, 7, 2, 3, 4, 1} << QList<int>{6};
 }
 
-// Players left out of the file get no entry. "Default Left" would give a
-// value to any index past the roster, so it shows that none is examined.
+// A player left out of the file keeps the value his index held; only one
+// whose index held no entry gets none. "Default Left" would give a value to
+// any index past the roster, so it shows that none is examined.
 void TestPlayerPictures::tablesFollowLineZeroThenRoster()
 {
     QFETCH(QList<int>, line);
     QFETCH(int, tableEntries);
     QFETCH(QList<int>, unnamed);
     QFETCH(QList<int>, written);
+    QFETCH(QList<int>, lost);
     TeamSpec team = eightPlayers("Testville", 0);
     std::copy(line.begin(), line.end(), team.lines[0].begin());
     team.pictureEntries = tableEntries;
@@ -298,19 +314,69 @@ void TestPlayerPictures::tablesFollowLineZeroThenRoster()
     TraceCapture trace;
     QVERIFY(isConfirmation(setPictures(*rom)));
     const QStringList lines = trace.lines().filter(QStringLiteral("has no picture value"));
-    QCOMPARE(lines.size(), unnamed.size());
-    for (int i = 0; i < unnamed.size(); ++i)
-        QVERIFY2(lines[i].contains(QString::fromLatin1(team.players[unnamed[i]].name)),
+    QCOMPARE(lines.size(), lost.size());
+    for (int i = 0; i < lost.size(); ++i)
+        QVERIFY2(lines[i].contains(QString::fromLatin1(team.players[lost[i]].name)),
                  qPrintable(lines[i]));
 
     QList<QPair<int, quint32>> expected;
     for (int index : written)
-        expected << qMakePair(index, 0xA00u + quint32(index));
+        expected << qMakePair(index, unnamed.contains(index) ? builtValue(0, index)
+                                                             : 0xA00u + quint32(index));
     for (int e = int(written.size()); e < tableEntries; ++e)
         expected << qMakePair(e, builtValue(0, e));
     expected << qMakePair(0, 0u); // the end entry stays
     const int table = builder.pictureTableAddress(0);
     QCOMPARE(tableText(*rom, table, tableEntries + 1), entriesText(expected));
+}
+
+void TestPlayerPictures::valueHeldIsTheIndexsFirstEntry_data()
+{
+    QTest::addColumn<int>("tableAt");        // 0: where the builder puts it
+    QTest::addColumn<QList<int>>("indexes"); // of the entries before the run, -1 for an end entry
+    QTest::addColumn<QString>("after");
+    QTest::addRow("first of two entries")
+        << 0 << QList<int>{2, 0, 1, 2, 0, -1} << "0:702 1:703 2:701 2:704 0:705 0:0";
+    QTest::addRow("none after the end entry")
+        << 0 << QList<int>{2, 2, -1, 1, -1} << "2:701 2:702 0:0 1:704 0:0";
+    QTest::addRow("the ninth entry is read")
+        << 0 << QList<int>(8, 2) + QList<int>{1, -1}
+        << "1:709 2:701 2:703 2:704 2:705 2:706 2:707 2:708 1:709 0:0";
+    QTest::addRow("none past the ninth")
+        << 0 << QList<int>(9, 2) + QList<int>{1, -1}
+        << "2:701 2:702 2:703 2:704 2:705 2:706 2:707 2:708 2:709 1:70a 0:0";
+    // The index word of the third entry would lie past the image end.
+    QTest::addRow("none cut by the image end")
+        << 0xFFFF0 << QList<int>{2, 2, 0} << "2:701 2:702 0:703";
+}
+
+// The file names nobody of this three-player team, so each value written is
+// one his index held. Entry e held 0x701 + e; at most six entries plus one
+// per player, nine here, are read.
+void TestPlayerPictures::valueHeldIsTheIndexsFirstEntry()
+{
+    QFETCH(int, tableAt);
+    QFETCH(QList<int>, indexes);
+    QFETCH(QString, after);
+    TeamSpec team = RomBuilder::team("Testville", "TST", 1, 1, 1);
+    team.lines[0] = {0, -1, -1, -1, -1, -1, -1};
+    team.pictureEntries = 0;
+    RomBuilder builder;
+    builder.teams({team});
+    const int table = tableAt != 0 ? tableAt : builder.pictureTableAddress(0);
+    builder.longValue(RomBuilder::pictureList, quint32(table));
+    for (int e = 0; e < indexes.size(); ++e) {
+        const int at = table + pictureEntrySize * e;
+        builder.longValue(at, indexes[e] < 0 ? 0u : 0x701u + quint32(e));
+        if (at + pictureEntrySize <= RomBuilder::cartridgeSize)
+            builder.word(at + 4, std::max(indexes[e], 0));
+    }
+    DefaultsFile file("Nobody,1\n");
+    auto rom = load(builder.image());
+
+    QVERIFY(isConfirmation(setPictures(*rom)));
+
+    QCOMPARE(tableText(*rom, table, int(indexes.size())), after);
 }
 
 void TestPlayerPictures::teamWithoutPlayersKeepsItsTable()
@@ -406,24 +472,31 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("folder");
+    QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("valuesRead");
-    QTest::addRow("no defaults file") << QByteArray() << false << false;
-    QTest::addRow("a folder of that name") << QByteArray() << true << false;
-    QTest::addRow("empty file") << QByteArray("") << false << false;
+    const QByteArray demo = RomBuilder::demo().image();
+    QTest::addRow("no defaults file") << QByteArray() << false << demo << false;
+    QTest::addRow("a folder of that name") << QByteArray() << true << demo << false;
+    QTest::addRow("empty file") << QByteArray("") << false << demo << false;
     QTest::addRow("only zeros") << QByteArray("Goalie Left,0\nDefault Right,0x0\nNobody\n") << false
-                                << false;
-    QTest::addRow("a value for no player of this ROM") << QByteArray("Nobody,1\n") << false << true;
+                                << demo << false;
+    RomBuilder stale;
+    stale.teams({eightPlayers("Testville", 0)});
+    for (int e = 0; e < 8; ++e)
+        stale.word(stale.pictureTableAddress(0) + pictureEntrySize * e + 4, 8 + e);
+    QTest::addRow("a value for no player, and no entry for any")
+        << QByteArray("Nobody,1\n") << false << stale.image() << true;
 }
 
-// Every entry would hold the end marker: nothing may be written. When no
-// value at all was read, the box names the folder the defaults were looked
-// for in, not today's.
+// Nothing may be written when the file gave no value, nor when no player has
+// one by name, fallback key or an entry of his own. When no value at all was
+// read, the box names the folder the defaults were looked for in, not today's.
 void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
 {
     QFETCH(QByteArray, contents);
     QFETCH(bool, folder);
+    QFETCH(QByteArray, image);
     QFETCH(bool, valuesRead);
-    const QByteArray image = RomBuilder::demo().image();
     QDir work(TestEnvironment::workDir());
     QVERIFY(!folder || work.mkdir(QStringLiteral("PlayerCardsDefault.txt")));
     std::unique_ptr<Rom> rom;
@@ -462,24 +535,40 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped_data()
     QTest::addColumn<int>("imageSize");
     QTest::addColumn<QList<int>>("longs"); // offset, value, offset, value ...
     QTest::addColumn<QList<int>>("writtenTeams");
+    QTest::addColumn<QString>("message");
     const int list = RomBuilder::pictureList;
+    const QString noEntry = PictureMessages::noEntry();
+    const QString someSkipped = PictureMessages::someSkipped();
     // Cut after its first half, the pointer would still read as the list's address.
     QTest::addRow("pointer at 0xFAE2C cut by the image end")
-        << 0xFAE2E << QList<int>{} << QList<int>{};
+        << 0xFAE2E << QList<int>{} << QList<int>{} << noEntry;
     // Team 0's pointer, cut after 00 0F, would read as the list's own address.
     QTest::addRow("team pointer cut by the image end")
-        << 0 << QList<int>{0xFAE2C, 0xFFFFE, 0xFFFFC, 0x0000000F} << QList<int>{};
+        << 0 << QList<int>{0xFAE2C, 0xFFFFE, 0xFFFFC, 0x0000000F} << QList<int>{} << noEntry;
+    QTest::addRow("second team's pointer beyond the image end")
+        << 0 << QList<int>{0xFAE2C, 0xFFFFC, 0xFFFFC, RomBuilder::pictureTables} << QList<int>{0}
+        << someSkipped;
     QTest::addRow("team table beyond the image")
-        << 0 << QList<int>{list, 0x200000} << QList<int>{1};
+        << 0 << QList<int>{list, 0x200000} << QList<int>{1} << someSkipped;
     QTest::addRow("team table running past the image end")
-        << 0 << QList<int>{list, 0xFFFFC, 0xFFFFC, 0x12345678} << QList<int>{1};
+        << 0 << QList<int>{list, 0xFFFFC, 0xFFFFC, 0x12345678} << QList<int>{1} << someSkipped;
+    // Three entries inside the image, the fourth cut by its end.
+    QTest::addRow("team table running past the image end after three entries")
+        << 0 << QList<int>{list, 0xFFFEA, 0xFFFEA, 1, 0xFFFF0, 1, 0xFFFF6, 1, 0xFFFFC, 1}
+        << QList<int>{0, 1} << someSkipped;
+    QTest::addRow("team table ending in the image's last six bytes")
+        << 0 << QList<int>{list, 0xFFFE8, 0xFFFE8, 1, 0xFFFEE, 1, 0xFFFF4, 1} << QList<int>{0, 1}
+        << PictureMessages::confirmation();
 }
 
+// A written table's entries are compared as the run left them; every other
+// byte of the image must be as it was.
 void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
 {
     QFETCH(int, imageSize);
     QFETCH(QList<int>, longs);
     QFETCH(QList<int>, writtenTeams);
+    QFETCH(QString, message);
     const std::vector<TeamSpec> teams = {eightPlayers("Testville", 0),
                                          eightPlayers("Otherton", 100)};
     RomBuilder builder;
@@ -495,15 +584,16 @@ void TestPlayerPictures::positionsOutsideTheImageAreSkipped()
     const QList<ModalAnswerer::Box> boxes = setPictures(*rom);
 
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text,
-             writtenTeams.isEmpty() ? PictureMessages::noEntry() : PictureMessages::confirmation());
+    QCOMPARE(boxes[0].text, message);
     QCOMPARE(rom->isModified(), !writtenTeams.isEmpty());
     const QByteArray saved = imageOf(*rom, QStringLiteral("saved.bin"));
     expected.replace(0x300, 6, QByteArray::fromHex("4e714e714e71"));
+    const qint64 tables = quint32(rom->getLong(0xFAE2C));
     for (int t : writtenTeams) {
-        const int table = builder.pictureTableAddress(t);
+        const int table = rom->getLong(tables + 4 * t);
         QCOMPARE(rom->getLong(table), 0xA00 + 0x100 * t); // the starting goalie, player 0
-        expected.replace(table, 8 * pictureEntrySize, saved.mid(table, 8 * pictureEntrySize));
+        const QByteArray entries = saved.mid(table, 8 * pictureEntrySize);
+        expected.replace(table, entries.size(), entries);
     }
     QCOMPARE(saved.size(), expected.size());
     QVERIFY(saved == expected);

@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,6 +38,8 @@ RomBuilder oneTeam()
     return builder;
 }
 
+using Entries = QMap<int, QList<quint32>>;
+
 // An image loaded with a defaults file in the working folder, and the window on it.
 struct Fixture
 {
@@ -58,13 +60,14 @@ struct Fixture
         return window->findChild<QPushButton *>(QStringLiteral("btnSetPlayerPictures"));
     }
     int firstPicture() const { return rom->getLong(builder.pictureTableAddress(0)); }
-    // How many entries of team t's table the game reads before the end marker.
-    int reach(int t) const
+    // The values of the entries of team t's table that the game reads before
+    // the end marker, by player index.
+    Entries entries(int t) const
     {
-        int e = 0;
-        while (rom->getLong(builder.pictureTableAddress(t) + 6 * e) != 0)
-            ++e;
-        return e;
+        Entries values;
+        for (int at = builder.pictureTableAddress(t); rom->getLong(at) != 0; at += 6)
+            values[rom->getWord(at + 4)] << quint32(rom->getLong(at));
+        return values;
     }
 
     RomBuilder builder;
@@ -89,8 +92,10 @@ private slots:
     void showsItsTexts();
     void buttonSetsThePictures();
     void eachPressRunsTheOperationAgain();
-    void noTableEndsEarly_data();
-    void noTableEndsEarly();
+    void namedPlayersGetTheirValuesTheRestKeepTheirs_data();
+    void namedPlayersGetTheirValuesTheRestKeepTheirs();
+    void skippedTablesTurnTheConfirmationIntoAWarning_data();
+    void skippedTablesTurnTheConfirmationIntoAWarning();
 };
 
 void TestPlayerPicturesWindow::showsItsTexts()
@@ -150,10 +155,11 @@ void TestPlayerPicturesWindow::eachPressRunsTheOperationAgain()
     QCOMPARE(fixture.firstPicture(), 0x1A2);
 }
 
-void TestPlayerPicturesWindow::noTableEndsEarly_data()
+void TestPlayerPicturesWindow::namedPlayersGetTheirValuesTheRestKeepTheirs_data()
 {
     QTest::addColumn<QList<int>>("named"); // players of the first team in the file
     QTest::addRow("a value for nobody of this ROM") << QList<int>{};
+    QTest::addRow("three players of the first team") << QList<int>{0, 3, 1};
     QList<int> allButOneForward;
     for (int k = 0; k < 21; ++k) {
         if (k != 10)
@@ -163,8 +169,10 @@ void TestPlayerPicturesWindow::noTableEndsEarly_data()
 }
 
 // The first team holds 2 goalies, 12 forwards and 7 defensemen; each player
-// named in the file gets 0x500 plus his roster index.
-void TestPlayerPicturesWindow::noTableEndsEarly()
+// named in the file gets 0x500 plus his roster index. Every player of every
+// team had one entry, and still has one: with his new value if named, with
+// the one he had if not.
+void TestPlayerPicturesWindow::namedPlayersGetTheirValuesTheRestKeepTheirs()
 {
     QFETCH(QList<int>, named);
     const RomBuilder demo = RomBuilder::demo();
@@ -174,38 +182,75 @@ void TestPlayerPicturesWindow::noTableEndsEarly()
         defaults += first->teams[0]->players[k].name.toLatin1() + ','
                     + QByteArray::number(0x500 + k, 16) + '\n';
     Fixture fixture(defaults, demo);
-    QList<int> reachBefore;
-    for (int t = 0; t < fixture.rom->getNumTeams(); ++t)
-        reachBefore << fixture.reach(t);
+    QList<Entries> expected;
+    for (int t = 0; t < fixture.rom->getNumTeams(); ++t) {
+        expected << fixture.entries(t);
+        QCOMPARE(expected[t].size(), int(fixture.rom->teams[t]->players.size()));
+    }
+    for (int k : named)
+        expected[0][k] = {0x500u + quint32(k)};
     ModalAnswerer answerer;
     answerer.press(QMessageBox::Ok);
 
     QTest::mouseClick(fixture.button(), Qt::LeftButton);
 
-    QList<int> reachAfter;
     for (int t = 0; t < fixture.rom->getNumTeams(); ++t)
-        reachAfter << fixture.reach(t);
-    QCOMPARE(reachAfter, reachBefore);
-    QList<int> written;
-    for (int e = 0; e < reachAfter[0]; ++e) {
-        const int at = fixture.builder.pictureTableAddress(0) + 6 * e;
-        if (fixture.rom->getLong(at) == 0x500 + fixture.rom->getWord(at + 4))
-            written << fixture.rom->getWord(at + 4);
-    }
-    std::sort(written.begin(), written.end());
-    QCOMPARE(written, named);
-    QCOMPARE(fixture.rom->isModified(), !named.isEmpty());
+        QCOMPARE(fixture.entries(t), expected[t]);
+    QVERIFY(fixture.rom->isModified());
     QCOMPARE(answerer.boxes().size(), 1);
     const ModalAnswerer::Box box = answerer.boxes()[0];
+    QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.title, QStringLiteral("Set Player Pictures"));
+    QCOMPARE(box.text, PictureMessages::confirmation());
     QCOMPARE(box.parent, nullptr);
-    if (named.isEmpty()) {
-        QCOMPARE(box.icon, QMessageBox::Warning);
-        QCOMPARE(box.text, PictureMessages::noEntry());
-    } else {
-        QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.text, PictureMessages::confirmation());
-    }
+}
+
+void TestPlayerPicturesWindow::skippedTablesTurnTheConfirmationIntoAWarning_data()
+{
+    QTest::addColumn<QList<int>>("longs"); // offset, value, offset, value ...
+    QTest::addColumn<int>("firstTableEntries");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QString>("text");
+    const int list = RomBuilder::pictureList;
+    QTest::addRow("a table beyond the image end")
+        << QList<int>{list, 0x200000} << -1 << QMessageBox::Warning
+        << PictureMessages::someSkipped();
+    // Two entries inside the image, the third cut by its end.
+    QTest::addRow("a table running past the image end after two entries")
+        << QList<int>{list, 0xFFFF0, 0xFFFF0, 1, 0xFFFF6, 1, 0xFFFFC, 1} << -1
+        << QMessageBox::Warning << PictureMessages::someSkipped();
+    QTest::addRow("a table shorter than its roster")
+        << QList<int>{} << 3 << QMessageBox::Information << PictureMessages::confirmation();
+}
+
+// The second team's table is written in every row.
+void TestPlayerPicturesWindow::skippedTablesTurnTheConfirmationIntoAWarning()
+{
+    QFETCH(QList<int>, longs);
+    QFETCH(int, firstTableEntries);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, text);
+    TeamSpec first = RomBuilder::team("Testville", "TST", 2, 4, 2);
+    first.pictureEntries = firstTableEntries;
+    RomBuilder builder;
+    builder.teams({first, RomBuilder::team("Otherton", "OTH", 2, 4, 2, 100)});
+    for (int i = 0; i + 1 < longs.size(); i += 2)
+        builder.longValue(longs[i], quint32(longs[i + 1]));
+    Fixture fixture(everyFallbackKey(), builder);
+    ModalAnswerer answerer;
+    answerer.press(QMessageBox::Ok);
+
+    QTest::mouseClick(fixture.button(), Qt::LeftButton);
+
+    QCOMPARE(fixture.rom->getLong(builder.pictureTableAddress(1)), 0x1A2);
+    QCOMPARE(answerer.boxes().size(), 1);
+    const ModalAnswerer::Box box = answerer.boxes()[0];
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.title, QStringLiteral("Set Player Pictures"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.parent, nullptr);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(answerer.pending(), 0);
 }
 
 DORL_TEST_MAIN(TestPlayerPicturesWindow)

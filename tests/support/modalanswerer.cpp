@@ -71,7 +71,8 @@ void ModalAnswerer::poll()
 void ModalAnswerer::answer(QWidget *modal)
 {
     if (auto *box = qobject_cast<QMessageBox *>(modal))
-        seen.append({box->icon(), box->windowTitle(), box->text(), box->parentWidget()});
+        seen.append({box->icon(), box->windowTitle(), box->text(), box->parentWidget(),
+                     box->standardButtons()});
     if (answers.isEmpty()) {
         QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
         return;

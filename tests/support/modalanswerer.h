@@ -21,6 +21,7 @@ public:
         QString title;
         QString text;
         const QWidget *parent; // for comparing only: it may be gone by then
+        QMessageBox::StandardButtons buttons;
     };
 
     ModalAnswerer();

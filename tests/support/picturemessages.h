@@ -19,6 +19,12 @@ inline QString noEntry()
         "an entry.");
 }
 
+inline QString someSkipped()
+{
+    return QStringLiteral("Some pictures were not set: the picture table of at least one team lies "
+                          "beyond the end of this ROM image.  Save when you're ready.");
+}
+
 } // namespace PictureMessages
 
 #endif
