@@ -2,6 +2,7 @@
 
 #include "app/teamselector.h"
 #include "model/rom.h"
+#include "model/rommessage.h"
 #include "model/teaminfo.h"
 #include "ui_mainwindow.h"
 #include "windows/lineswindow.h"
@@ -132,12 +133,12 @@ void MainWindow::openRecentFile()
 bool MainWindow::openFile(const QString &fileName, bool rememberDir)
 {
     qDebug() << "MainWindow::openFile()";
-    const QString reason = unreadableReason(fileName);
+    QString reason = unreadableReason(fileName);
+    if (reason.isEmpty())
+        reason = loadRom(fileName);
     const bool readable = reason.isEmpty();
-    if (readable)
-        loadRom(fileName);
-    else
-        QMessageBox::warning(this, tr("DORL"),
+    if (!readable)
+        showPlainTextMessage(this, QMessageBox::Warning, tr("DORL"),
                              tr("Cannot read file \"%1\":\n%2.").arg(fileName, reason));
     if (rememberDir)
         storeDefaultFileDirectory(fileName);
@@ -156,16 +157,25 @@ QString MainWindow::unreadableReason(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 }
 
-// An image that reports itself invalid stays held, silently, until the next close.
-void MainWindow::loadRom(const QString &fileName)
+// Returns why the file could not be read: empty when it was. An image that
+// reports itself invalid for no reason it can tell stays held, silently,
+// until the next close; one too large to hold is not kept.
+QString MainWindow::loadRom(const QString &fileName)
 {
     rom = new Rom(fileName);
-    if (!rom->isValid())
-        return;
+    if (!rom->isValid()) {
+        const QString reason = rom->errorString();
+        if (!reason.isEmpty()) {
+            delete rom;
+            rom = nullptr;
+        }
+        return reason;
+    }
     setCurrentFile(fileName);
     ui->statusBar->showMessage(tr("File opened"), statusTimeout);
     createSubWindows();
     setRomActionsEnabled(true);
+    return QString();
 }
 
 void MainWindow::createSubWindows()
@@ -297,7 +307,8 @@ bool MainWindow::saveFile(const QString &fileName)
 
 void MainWindow::warnCannotWrite(const QString &fileName, const QString &reason)
 {
-    QMessageBox::warning(this, tr("DORL"), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    showPlainTextMessage(this, QMessageBox::Warning, tr("DORL"),
+                         tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }
 
 // True lets the closing go on. Save goes on only once the image is written,
@@ -381,7 +392,10 @@ void MainWindow::setCurrentFile(const QString &fileName)
         setWindowTitle(tr("DORL"));
         return;
     }
-    setWindowTitle(tr("%1 - %2").arg(strippedName(curFile), tr("DORL")));
+    // "[*]" of a name is text, not the place of the modified mark.
+    QString name = strippedName(curFile);
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(tr("%1 - %2").arg(name, tr("DORL")));
 
     QStringList files = readRecentFiles();
     files.removeAll(curFile);

@@ -52,7 +52,7 @@ private:
     void fillTeamSelector();
     void deleteSubWindows();
     static QString unreadableReason(const QString &fileName);
-    void loadRom(const QString &fileName);
+    QString loadRom(const QString &fileName);
     void setRomActionsEnabled(bool enabled);
     bool chooseFileAndSave();
     bool saveFile(const QString &fileName);

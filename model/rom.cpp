@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <sstream>
 
 namespace {
@@ -145,13 +146,8 @@ Rom::Rom(const QString &fileName)
     // Only a regular file is opened: a pipe would wait for a writer, and a
     // device may never end.
     QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly) || !readImage(file))
         return;
-    data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        data.clear();
-        return;
-    }
     // Three NOPs over bytes 0x300-0x305 on every load; only a save writes them out.
     setLong(patchOffset, 0x4E714E71);
     setWord(patchOffset + 4, 0x4E71);
@@ -183,7 +179,26 @@ bool Rom::isModified() const
 
 QString Rom::errorString() const
 {
-    return saveError;
+    return errorText;
+}
+
+// A file larger than the memory the editor can take (a disc image of the
+// same extension, say) is refused like one that cannot be read, instead of
+// ending the editor with the ROM that was open already closed.
+bool Rom::readImage(QFile &file)
+{
+    try {
+        data = file.readAll();
+    } catch (const std::bad_alloc &) {
+        qDebug() << "Rom::Rom() cannot hold the file in memory";
+        errorText = QStringLiteral("Not enough memory to read the whole file");
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        data.clear();
+        return false;
+    }
+    return true;
 }
 
 // Bytes outside the image read as 0, so decoding untrusted offsets never
@@ -340,16 +355,16 @@ bool Rom::save()
     file.setDirectWriteFallback(true);
     // Unbuffered: a write error that a buffer met would be lost by commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        saveError = file.errorString();
+        errorText = file.errorString();
         return false;
     }
     if (!writeWhole(file, data)) {
-        saveError = file.errorString();
+        errorText = file.errorString();
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        saveError = file.errorString();
+        errorText = file.errorString();
         return false;
     }
     modified = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class PlayerInfo;
+class QFile;
 class TeamInfo;
 
 // One loaded cartridge image and what is decoded from it.
@@ -23,7 +24,7 @@ public:
 
     bool isValid() const;
     bool isModified() const;
-    // Why the last save failed, for the user.
+    // Why the last save failed, or why the file was too large to hold, for the user.
     QString errorString() const;
 
     // Offsets are 64-bit so that offsets computed from the image's 32-bit
@@ -71,6 +72,7 @@ public:
     std::vector<TeamInfo *> teams;
 
 private:
+    bool readImage(QFile &file);
     int byteAt(qint64 offset) const;
     void putByte(qint64 offset, int value);
     QString textAt(qint64 offset, qint64 maxLength) const;
@@ -108,7 +110,7 @@ private:
     std::map<QString, int> playerCards;
     // The working folder in which PlayerCardsDefault.txt was looked for.
     QString playerCardsFolder;
-    QString saveError;
+    QString errorText;
 };
 
 // The text of value, written through manipulator, as the trace lines show it.

@@ -4,10 +4,7 @@ namespace {
 
 void showMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    if (icon == QMessageBox::Warning)
-        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
-    else
-        QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
+    showPlainTextMessage(nullptr, icon, title, text);
 }
 
 RomMessageHandler currentHandler = showMessageBox;
@@ -22,4 +19,15 @@ void showRomMessage(QMessageBox::Icon icon, const QString &title, const QString 
 void setRomMessageHandler(RomMessageHandler handler)
 {
     currentHandler = handler ? handler : showMessageBox;
+}
+
+// As QMessageBox::warning and QMessageBox::information build their box, but
+// with the text format fixed instead of guessed.
+void showPlainTextMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                          const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    box.exec();
 }

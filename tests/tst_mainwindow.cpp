@@ -4,6 +4,7 @@
 #include "support/imagefiles.h"
 #include "support/modalanswerer.h"
 #include "support/namedpipe.h"
+#include "support/oversizedfile.h"
 #include "support/readonlyfolder.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +38,7 @@ const QString saveQuestion = QStringLiteral("The ROM was modified.  Save changes
                                             "asked for a file name), Discard changes, or Cancel?");
 const int changedOffset = 0x200;
 const QString notRegular = QStringLiteral("Not a regular file");
+const QString cannotRead = QStringLiteral("Cannot read file \"%1\":\n%2.");
 
 // Writes an image without teams whose patch bytes differ from the load-time
 // patch, so a write of the image is visible in the file. Its selectable counts
@@ -154,9 +157,13 @@ private slots:
     void cannotReadFile();
     void namedPipeIsNotOpened_data();
     void namedPipeIsNotOpened();
+    void fileTooLargeToHoldIsNotOpened_data();
+    void fileTooLargeToHoldIsNotOpened();
     void invalidRomIsHeldSilently();
     void saveWritesOnlyAModifiedRom();
     void saveAsMakesTheNewFileCurrent();
+    void titleShowsTheFileNameAsItStands_data();
+    void titleShowsTheFileNameAsItStands();
     void cannotWriteFile_data();
     void cannotWriteFile();
     void failedSaveAsToANewPathLeavesNothing_data();
@@ -180,6 +187,7 @@ private:
     static Rom *heldRom(const MainWindow &window);
     static bool modify(MainWindow &window);
     static bool openValid(MainWindow &window, const QString &path);
+    static void openOversizedFile(OpenRoute route, const QString &path);
 };
 
 Rom *TestMainWindow::heldRom(const MainWindow &window)
@@ -475,7 +483,7 @@ void TestMainWindow::recentEntryOfDeletedFile()
     recentEntry(window, gone)->trigger();
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().at(0).text,
-             QStringLiteral("Cannot read file \"%1\":\nNo such file or directory.").arg(gone));
+             cannotRead.arg(gone, QStringLiteral("No such file or directory")));
     QVERIFY(!heldRom(window));
     QCOMPARE(window.windowTitle(), dorlTitle);
     QCOMPARE(recentFiles(), QStringList({open, gone}));
@@ -524,6 +532,9 @@ void TestMainWindow::cannotReadFile_data()
     QTest::addRow("folder") << TestEnvironment::workDir() << notRegular;
     // Not /dev/zero: opened as before, it would be read until memory ran out.
     QTest::addRow("device") << "/dev/null" << notRegular;
+    // The path is shown as it stands, not as rich text without its "<u>".
+    QTest::addRow("markup in the path")
+        << TestEnvironment::path(QStringLiteral("<u>roms/game.bin")) << "No such file or directory";
 }
 
 void TestMainWindow::cannotReadFile()
@@ -537,8 +548,8 @@ void TestMainWindow::cannotReadFile()
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Warning);
     QCOMPARE(answerer.boxes().at(0).title, dorlTitle);
-    QCOMPARE(answerer.boxes().at(0).text,
-             QStringLiteral("Cannot read file \"%1\":\n%2.").arg(path, reason));
+    QCOMPARE(answerer.boxes().at(0).text, cannotRead.arg(path, reason));
+    QVERIFY(!answerer.boxes().at(0).richText);
     QVERIFY(!heldRom(window));
     QCOMPARE(window.windowTitle(), dorlTitle);
     QVERIFY(!action(window, "actionClose")->isEnabled());
@@ -580,14 +591,78 @@ void TestMainWindow::namedPipeIsNotOpened()
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Warning);
     QCOMPARE(answerer.boxes().at(0).title, dorlTitle);
-    QCOMPARE(answerer.boxes().at(0).text,
-             QStringLiteral("Cannot read file \"%1\":\n%2.").arg(path, notRegular));
+    QCOMPARE(answerer.boxes().at(0).text, cannotRead.arg(path, notRegular));
     QCOMPARE(answerer.boxes().at(0).parent, &window);
     QVERIFY(!heldRom(window));
     QCOMPARE(window.windowTitle(), dorlTitle);
     const bool fromRecent = route == OpenRoute::RecentEntry;
     QCOMPARE(recentFiles(), fromRecent ? QStringList{path} : QStringList());
     QCOMPARE(storedDirectory(), fromRecent ? QString() : TestEnvironment::workDir());
+}
+
+void TestMainWindow::fileTooLargeToHoldIsNotOpened_data()
+{
+    QTest::addColumn<OpenRoute>("route");
+    QTest::addRow("Open dialog") << OpenRoute::Dialog;
+    QTest::addRow("recent entry") << OpenRoute::RecentEntry;
+    QTest::addRow("command line") << OpenRoute::CommandLine;
+}
+
+// A file larger than the memory the editor can take, such as a disc image,
+// must end in the read-error box, not end the editor.
+void TestMainWindow::fileTooLargeToHoldIsNotOpened()
+{
+    QFETCH(OpenRoute, route);
+    if (!OversizedFile::isChild()) {
+        OversizedFile::runInChild();
+        return;
+    }
+    openOversizedFile(route, OversizedFile::path());
+}
+
+// The child's part: a ROM is open when the file is chosen, and afterwards
+// none is held, the recent list and directory follow the rules of any file
+// that cannot be read, and the next file opens as usual.
+void TestMainWindow::openOversizedFile(OpenRoute route, const QString &path)
+{
+    const QString valid = writeImage(QStringLiteral("valid.bin"));
+    if (route == OpenRoute::RecentEntry)
+        setRecentFiles({path});
+    MainWindow window;
+    QVERIFY(openValid(window, valid));
+    ModalAnswerer answerer;
+    if (route == OpenRoute::Dialog) {
+        answerer.chooseFile(path);
+        action(window, "actionOpen")->trigger();
+    } else if (route == OpenRoute::RecentEntry) {
+        recentEntry(window, path)->trigger();
+    } else {
+        QVERIFY(window.close());
+        QVERIFY(!window.openFile(path, true));
+    }
+
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.boxes().size(), 1);
+    const ModalAnswerer::Box &box = answerer.boxes().at(0);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, dorlTitle);
+    QCOMPARE(box.text, cannotRead.arg(path, "Not enough memory to read the whole file"));
+    QCOMPARE(box.parent, &window);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!heldRom(window));
+    QCOMPARE(window.windowTitle(), dorlTitle);
+    QVERIFY(window.findChild<QMdiArea *>(QStringLiteral("mdiArea"))->subWindowList().isEmpty());
+    QVERIFY(!action(window, "actionSave")->isEnabled());
+    QVERIFY(!action(window, "actionSave_As")->isEnabled());
+    QVERIFY(!action(window, "actionClose")->isEnabled());
+    QVERIFY(!teamSelector(window)->isEnabled());
+    const bool fromRecent = route == OpenRoute::RecentEntry;
+    QCOMPARE(recentFiles(), fromRecent ? QStringList({valid, path}) : QStringList{valid});
+    QCOMPARE(storedDirectory(), fromRecent ? QString() : QFileInfo(path).absolutePath());
+
+    QVERIFY(openValid(window, valid));
+    QCOMPARE(window.windowTitle(), "valid.bin - DORL");
+    QCOMPARE(answerer.boxes().size(), 1);
 }
 
 // The test open of the main window succeeds on this file while the Rom's
@@ -669,23 +744,56 @@ void TestMainWindow::saveAsMakesTheNewFileCurrent()
     QVERIFY(answerer.boxes().isEmpty());
 }
 
+void TestMainWindow::titleShowsTheFileNameAsItStands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("plain name") << "title.bin";
+    QTest::addRow("placeholder of the modified mark") << "hack[*].bin";
+    QTest::addRow("two placeholders in a row") << "[*][*].bin";
+    QTest::addRow("placeholder behind a bracket") << "[[*]].bin";
+    QTest::addRow("placeholder at the end") << "rom[*]";
+}
+
+// The title the window system gets names the file as it is, with any "[*]"
+// of the name in it: the name is no template for the modified mark.
+void TestMainWindow::titleShowsTheFileNameAsItStands()
+{
+    QFETCH(QString, name);
+    const QString path = writeImage(name);
+    MainWindow window;
+    window.show();
+    QVERIFY(openValid(window, path));
+    QCOMPARE(window.windowHandle()->title(), name + " - DORL");
+    QCOMPARE(recentEntries(window), QStringList{"&1 " + name});
+
+    QVERIFY(window.close());
+    QCOMPARE(window.windowHandle()->title(), dorlTitle);
+}
+
 void TestMainWindow::cannotWriteFile_data()
 {
+    QTest::addColumn<QString>("folderName");
     QTest::addColumn<bool>("folderRemoved");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("folder of the file removed") << true << "No such file or directory";
-    QTest::addRow("the Rom's write fails") << false << "File too large";
+    QTest::addRow("folder of the file removed") << "roms" << true << "No such file or directory";
+    QTest::addRow("the Rom's write fails") << "roms" << false << "File too large";
+    // The path is shown as it stands, not as rich text without its "<b>".
+    QTest::addRow("markup in the path, folder removed")
+        << "<b>roms" << true << "No such file or directory";
+    QTest::addRow("markup in the path, the Rom's write fails")
+        << "<b>roms" << false << "File too large";
 }
 
 // Save on the current file: first when the file cannot even be opened, then
 // when the open works but the Rom's own write fails.
 void TestMainWindow::cannotWriteFile()
 {
+    QFETCH(QString, folderName);
     QFETCH(bool, folderRemoved);
     QFETCH(QString, reason);
-    QDir folder(TestEnvironment::path(QStringLiteral("roms")));
+    QDir folder(TestEnvironment::path(folderName));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
-    const QString path = writeImage(QStringLiteral("roms/kept.bin"));
+    const QString path = writeImage(folderName + "/kept.bin");
     const QByteArray original = readFile(path);
     MainWindow window;
     QVERIFY(openValid(window, path));
@@ -705,6 +813,7 @@ void TestMainWindow::cannotWriteFile()
     QCOMPARE(answerer.boxes().at(0).title, dorlTitle);
     QCOMPARE(answerer.boxes().at(0).text,
              QStringLiteral("Cannot write file %1:\n%2.").arg(path, reason));
+    QVERIFY(!answerer.boxes().at(0).richText);
     QVERIFY(heldRom(window)->isModified());
     QCOMPARE(window.windowTitle(), "kept.bin - DORL");
     QCOMPARE(recentFiles(), QStringList{path});

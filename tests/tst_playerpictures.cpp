@@ -474,18 +474,22 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone_data()
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("valuesRead");
+    QTest::addColumn<QString>("loadFolder"); // in the working folder; none: the working folder
     const QByteArray demo = RomBuilder::demo().image();
-    QTest::addRow("no defaults file") << QByteArray() << false << demo << false;
-    QTest::addRow("a folder of that name") << QByteArray() << true << demo << false;
-    QTest::addRow("empty file") << QByteArray("") << false << demo << false;
+    QTest::addRow("no defaults file") << QByteArray() << false << demo << false << QString();
+    QTest::addRow("a folder of that name") << QByteArray() << true << demo << false << QString();
+    QTest::addRow("empty file") << QByteArray("") << false << demo << false << QString();
     QTest::addRow("only zeros") << QByteArray("Goalie Left,0\nDefault Right,0x0\nNobody\n") << false
-                                << demo << false;
+                                << demo << false << QString();
+    // The folder is shown as it stands, not as rich text without its "<u>".
+    QTest::addRow("markup in the folder's name")
+        << QByteArray() << false << demo << false << QStringLiteral("<u>cards");
     RomBuilder stale;
     stale.teams({eightPlayers("Testville", 0)});
     for (int e = 0; e < 8; ++e)
         stale.word(stale.pictureTableAddress(0) + pictureEntrySize * e + 4, 8 + e);
     QTest::addRow("a value for no player, and no entry for any")
-        << QByteArray("Nobody,1\n") << false << stale.image() << true;
+        << QByteArray("Nobody,1\n") << false << stale.image() << true << QString();
 }
 
 // Nothing may be written when the file gave no value, nor when no player has
@@ -497,8 +501,11 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
     QFETCH(bool, folder);
     QFETCH(QByteArray, image);
     QFETCH(bool, valuesRead);
+    QFETCH(QString, loadFolder);
     QDir work(TestEnvironment::workDir());
     QVERIFY(!folder || work.mkdir(QStringLiteral("PlayerCardsDefault.txt")));
+    const QString loadPath = work.filePath(loadFolder);
+    QVERIFY(work.mkpath(loadPath) && QDir::setCurrent(loadPath));
     std::unique_ptr<Rom> rom;
     {
         std::unique_ptr<DefaultsFile> file;
@@ -521,8 +528,9 @@ void TestPlayerPictures::noPictureValuesLeaveTheTablesAlone()
     const QString noValues =
         QStringLiteral("No pictures were set: no picture values were read from "
                        "\"PlayerCardsDefault.txt\" in %1 when this ROM was opened.")
-            .arg(QDir::toNativeSeparators(work.absolutePath()));
+            .arg(QDir::toNativeSeparators(QDir(loadPath).absolutePath()));
     QCOMPARE(boxes[0].text, valuesRead ? PictureMessages::noEntry() : noValues);
+    QVERIFY(!boxes[0].richText);
     QCOMPARE(boxes[0].parent, nullptr);
     QVERIFY(!rom->isModified());
     QByteArray expected = image;

@@ -2,6 +2,7 @@
 #include "support/filesizelimit.h"
 #include "support/imagefiles.h"
 #include "support/namedpipe.h"
+#include "support/oversizedfile.h"
 #include "support/rombuilder.h"
 #include "support/testmain.h"
 
@@ -46,6 +47,7 @@ class TestRom : public QObject
 private slots:
     void unreadablePathGivesInvalidRom_data();
     void unreadablePathGivesInvalidRom();
+    void fileTooLargeToHoldGivesInvalidRom();
     void loadingPatchesWithoutMarkingModified();
     void patchExtendsShortImage();
     void numberReaders_data();
@@ -99,6 +101,23 @@ void TestRom::unreadablePathGivesInvalidRom()
     QVERIFY(rom.romName.isEmpty());
     QVERIFY(rom.teams.empty());
     QCOMPARE(rom.getNumTeams(), 0); // the walk over an empty image finds nothing
+}
+
+// No exception may leave the constructor: the Rom stays invalid, as for a
+// file that cannot be opened, and says why for the user.
+void TestRom::fileTooLargeToHoldGivesInvalidRom()
+{
+    if (!OversizedFile::isChild()) {
+        OversizedFile::runInChild();
+        return;
+    }
+    Rom rom(OversizedFile::path());
+    QVERIFY(!rom.isValid());
+    QVERIFY(!rom.isModified());
+    QCOMPARE(rom.errorString(), "Not enough memory to read the whole file");
+    QCOMPARE(rom.size(), 0);
+    QVERIFY(rom.romName.isEmpty());
+    QVERIFY(rom.teams.empty());
 }
 
 void TestRom::loadingPatchesWithoutMarkingModified()

@@ -5,6 +5,23 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTextDocument>
+
+namespace {
+
+bool showsRichText(const QMessageBox &box)
+{
+    switch (box.textFormat()) {
+    case Qt::PlainText:
+        return false;
+    case Qt::AutoText:
+        return Qt::mightBeRichText(box.text());
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 ModalAnswerer::ModalAnswerer()
 {
@@ -72,7 +89,7 @@ void ModalAnswerer::answer(QWidget *modal)
 {
     if (auto *box = qobject_cast<QMessageBox *>(modal))
         seen.append({box->icon(), box->windowTitle(), box->text(), box->parentWidget(),
-                     box->standardButtons()});
+                     box->standardButtons(), showsRichText(*box)});
     if (answers.isEmpty()) {
         QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
         return;

@@ -22,6 +22,8 @@ public:
         QString text;
         const QWidget *parent; // for comparing only: it may be gone by then
         QMessageBox::StandardButtons buttons;
+        // Whether its label takes the text for markup, set or guessed.
+        bool richText;
     };
 
     ModalAnswerer();
