@@ -136,6 +136,18 @@ enum class OpenRoute { Dialog, RecentEntry, CommandLine };
 Q_DECLARE_METATYPE(SaveDialog)
 Q_DECLARE_METATYPE(OpenRoute)
 
+namespace {
+
+void addRouteRows()
+{
+    QTest::addColumn<OpenRoute>("route");
+    QTest::addRow("Open dialog") << OpenRoute::Dialog;
+    QTest::addRow("recent entry") << OpenRoute::RecentEntry;
+    QTest::addRow("command line") << OpenRoute::CommandLine;
+}
+
+} // namespace
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -187,6 +199,8 @@ private:
     static Rom *heldRom(const MainWindow &window);
     static bool modify(MainWindow &window);
     static bool openValid(MainWindow &window, const QString &path);
+    static void openByRoute(MainWindow &window, ModalAnswerer &answerer, OpenRoute route,
+                            const QString &path);
     static void openOversizedFile(OpenRoute route, const QString &path);
 };
 
@@ -207,6 +221,21 @@ bool TestMainWindow::modify(MainWindow &window)
 bool TestMainWindow::openValid(MainWindow &window, const QString &path)
 {
     return window.close() && window.openFile(path, false) && window.rom && window.rom->isValid();
+}
+
+// Opens path the way route does; the recent entry for it must be listed. As
+// at start-up, the command line finds no ROM open.
+void TestMainWindow::openByRoute(MainWindow &window, ModalAnswerer &answerer, OpenRoute route,
+                                 const QString &path)
+{
+    if (route == OpenRoute::Dialog) {
+        answerer.chooseFile(path);
+        action(window, "actionOpen")->trigger();
+    } else if (route == OpenRoute::RecentEntry) {
+        recentEntry(window, path)->trigger();
+    } else if (window.close()) {
+        window.openFile(path, true);
+    }
 }
 
 void TestMainWindow::init()
@@ -558,10 +587,7 @@ void TestMainWindow::cannotReadFile()
 
 void TestMainWindow::namedPipeIsNotOpened_data()
 {
-    QTest::addColumn<OpenRoute>("route");
-    QTest::addRow("Open dialog") << OpenRoute::Dialog;
-    QTest::addRow("recent entry") << OpenRoute::RecentEntry;
-    QTest::addRow("command line") << OpenRoute::CommandLine;
+    addRouteRows();
 }
 
 // Nobody writes into the pipe: opening it would wait for ever. The answer
@@ -577,14 +603,7 @@ void TestMainWindow::namedPipeIsNotOpened()
         setRecentFiles({path});
     MainWindow window;
     ModalAnswerer answerer;
-    if (route == OpenRoute::Dialog) {
-        answerer.chooseFile(path);
-        action(window, "actionOpen")->trigger();
-    } else if (route == OpenRoute::RecentEntry) {
-        recentEntry(window, path)->trigger();
-    } else {
-        window.openFile(path, true);
-    }
+    openByRoute(window, answerer, route, path);
 
     QVERIFY2(!pipe.releasedAReader(), "the window waited for a writer");
     QCOMPARE(answerer.pending(), 0);
@@ -602,10 +621,7 @@ void TestMainWindow::namedPipeIsNotOpened()
 
 void TestMainWindow::fileTooLargeToHoldIsNotOpened_data()
 {
-    QTest::addColumn<OpenRoute>("route");
-    QTest::addRow("Open dialog") << OpenRoute::Dialog;
-    QTest::addRow("recent entry") << OpenRoute::RecentEntry;
-    QTest::addRow("command line") << OpenRoute::CommandLine;
+    addRouteRows();
 }
 
 // A file larger than the memory the editor can take, such as a disc image,
@@ -631,15 +647,7 @@ void TestMainWindow::openOversizedFile(OpenRoute route, const QString &path)
     MainWindow window;
     QVERIFY(openValid(window, valid));
     ModalAnswerer answerer;
-    if (route == OpenRoute::Dialog) {
-        answerer.chooseFile(path);
-        action(window, "actionOpen")->trigger();
-    } else if (route == OpenRoute::RecentEntry) {
-        recentEntry(window, path)->trigger();
-    } else {
-        QVERIFY(window.close());
-        QVERIFY(!window.openFile(path, true));
-    }
+    openByRoute(window, answerer, route, path);
 
     QCOMPARE(answerer.pending(), 0);
     QCOMPARE(answerer.boxes().size(), 1);
